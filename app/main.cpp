@@ -1,0 +1,8 @@
+#include <cstdio>
+
+#include "engine/log/Log.h"
+
+int main() {
+    engine::Log("Parkway");
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "engine/log/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, LogSink>> sinks;
+    int nextId = 1;
+    int consoleMuted = 0;
+    bool consoleOn = true;
+    std::ofstream file;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        default: return "info";
+    }
+}
+
+std::string Format(const LogEntry& e) {
+    std::string line;
+    if (e.level != LogLevel::Info) line += std::string(LevelName(e.level)) + ": ";
+    line += e.message;
+    if (!e.context.empty()) line += " [" + e.context + "]";
+    return line;
+}
+
+}  // namespace
+
+void LogAt(LogLevel level, std::string_view message, const Object* context) {
+    LogEntry entry{level, std::string(message), context ? context->GetName() : std::string()};
+    auto& s = State();
+    std::vector<LogSink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.consoleOn && s.consoleMuted == 0) {
+            std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+            std::fprintf(out, "%s\n", Format(entry).c_str());
+        }
+        if (s.file.is_open()) s.file << Format(entry) << '\n' << std::flush;
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    }
+    for (auto& sink : sinks) sink(entry);
+}
+
+void Log(std::string_view message, const Object* context) { LogAt(LogLevel::Info, message, context); }
+void LogWarning(std::string_view message, const Object* context) {
+    LogAt(LogLevel::Warning, message, context);
+}
+void LogError(std::string_view message, const Object* context) { LogAt(LogLevel::Error, message, context); }
+
+int AddLogSink(LogSink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void RemoveLogSink(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](auto& p) { return p.first == id; });
+}
+
+void SetConsoleLogging(bool on) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.consoleOn = on;
+}
+
+bool SetLogFile(const std::string& path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+LogCapture::LogCapture(bool silenceConsole) : silenced_(silenceConsole) {
+    if (silenced_) {
+        std::lock_guard lock(State().mutex);
+        ++State().consoleMuted;
+    }
+    sinkId_ = AddLogSink([this](const LogEntry& e) { entries_.push_back(e); });
+}
+
+LogCapture::~LogCapture() {
+    RemoveLogSink(sinkId_);
+    if (silenced_) {
+        std::lock_guard lock(State().mutex);
+        --State().consoleMuted;
+    }
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (auto& e : entries_)
+        if (e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    for (auto& e : entries_)
+        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+    return false;
+}
+
+size_t LogCapture::Count(LogLevel level) const {
+    size_t n = 0;
+    for (auto& e : entries_) n += e.level == level;
+    return n;
+}
+
+}  // namespace engine
