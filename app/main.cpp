@@ -1,8 +1,65 @@
+// The parkway executable: starts the engine, registers the game's types and runs the frame loop.
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
+#include "Options.h"
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/TypeRegistry.h"
 
-int main() {
-    engine::Log("Parkway");
+namespace {
+
+void OpenStoredSettings(const Options& options) {
+    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    engine::Prefs::Use(engine::Prefs::OpenFile(engine::Application::persistentDataPath() / "prefs.db"));
+}
+
+void RunFrames(engine::World& world, const Options& options, engine::ManualClock* manual) {
+    long limit = options.frames.value_or(options.headless ? 600 : -1);
+    using Clock = std::chrono::steady_clock;
+    for (long frame = 0; limit < 0 || frame < limit; ++frame) {
+        auto started = Clock::now();
+        if (manual) manual->Advance(*options.fixedDt);
+        world.Step();
+        if (world.quitRequested) break;
+        // Real time without a window: don't spin faster than the target rate.
+        if (!manual) {
+            int rate = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+            std::this_thread::sleep_until(started + std::chrono::microseconds(1000000 / rate));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "parkway: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (!options->logFile.empty() && !engine::SetLogFile(options->logFile))
+        engine::LogError("Could not open the log file " + options->logFile);
+    if (!options->headless) engine::Log("No window backend yet: running headless");
+
+    OpenStoredSettings(*options);
+    engine::World world;
+    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+    engine::ManualClock* manual = nullptr;
+    if (options->fixedDt) {
+        auto clock = std::make_unique<engine::ManualClock>();
+        manual = clock.get();
+        world.SetClock(std::move(clock));
+    }
+    RunFrames(world, *options, manual);
+    engine::Log("Parkway stopped after " + std::to_string(engine::Time::frameCount) + " frames");
     return 0;
 }

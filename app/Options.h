@@ -1,0 +1,20 @@
+#pragma once
+// Command-line flags of the parkway executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<long> frames;
+    std::optional<double> fixedDt;
+    std::string scene;
+    std::string dataDir;
+    std::string logFile;
+};
+
+// Parses argv; on a bad flag returns nothing and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();

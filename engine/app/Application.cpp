@@ -1,0 +1,71 @@
+#include "engine/app/Application.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+namespace {
+std::filesystem::path dataPathOverride;
+std::vector<std::string> urls;
+bool quitting = false;
+constexpr const char* kDeviceIdKey = "engine.deviceUniqueIdentifier";
+
+std::filesystem::path FromEnv(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::filesystem::path(v) : std::filesystem::path();
+}
+}  // namespace
+
+std::filesystem::path Application::persistentDataPath() {
+    if (!dataPathOverride.empty()) return dataPathOverride;
+    if (auto xdg = FromEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / "parkway";
+    if (auto home = FromEnv("HOME"); !home.empty()) return home / ".local" / "share" / "parkway";
+    return std::filesystem::temp_directory_path() / "parkway";
+}
+
+void Application::SetPersistentDataPath(std::filesystem::path path) { dataPathOverride = std::move(path); }
+
+std::filesystem::path Application::temporaryCachePath() {
+    if (auto xdg = FromEnv("XDG_CACHE_HOME"); !xdg.empty()) return xdg / "parkway";
+    return persistentDataPath() / "cache";
+}
+
+std::filesystem::path Application::streamingAssetsPath() { return std::filesystem::path(PARKWAY_RESOURCES_DIR); }
+
+void Application::Quit() {
+    if (World* world = World::TryCurrent()) {
+        if (!world->quitRequested) world->SendApplicationQuit();
+        world->quitRequested = true;
+    }
+    quitting = true;
+}
+
+bool Application::quitRequested() {
+    World* world = World::TryCurrent();
+    return world ? world->quitRequested : quitting;
+}
+
+void Application::OpenURL(const std::string& url) {
+    Log("OpenURL: " + url);
+    urls.push_back(url);
+}
+
+const std::vector<std::string>& Application::openedURLs() { return urls; }
+void Application::ClearOpenedURLs() { urls.clear(); }
+
+std::string SystemInfo::deviceUniqueIdentifier() {
+    std::string id = Prefs::GetString(kDeviceIdKey);
+    if (id.size() == 32) return id;
+    std::random_device device;
+    static const char* hex = "0123456789abcdef";
+    id.clear();
+    for (int i = 0; i < 32; ++i) id += hex[device() % 16];
+    Prefs::SetString(kDeviceIdKey, id);
+    return id;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Facts about the running game and the device, and the few things the game asks of the
+// platform: quitting, opening links, the data folders.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, WindowsPlayer, OSXPlayer };
+
+class Application {
+public:
+    static inline std::string productName = "Parkway";
+    static inline std::string companyName = "Parkway";
+    static inline std::string identifier = "com.parkway.game";
+    static inline std::string version = "1.0.0";
+    static inline int versionCode = 1;
+    static inline bool runInBackground = false;
+    static inline int targetFrameRate = -1;
+
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool isEditor() { return false; }
+    static bool isMobilePlatform() { return false; }
+
+    // Where stored settings and the game's own files live: the --data-dir folder, else
+    // $XDG_DATA_HOME/parkway, else ~/.local/share/parkway.
+    static std::filesystem::path persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+    static std::filesystem::path temporaryCachePath();
+    static std::filesystem::path streamingAssetsPath();
+
+    // Asks the frame loop to stop after this frame; scripts get OnApplicationQuit first.
+    static void Quit();
+    static bool quitRequested();
+
+    // Links are recorded, not handed to the desktop yet.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
+    static void ClearOpenedURLs();
+};
+
+class SystemInfo {
+public:
+    // A random identifier made once per installation and kept in stored settings.
+    static std::string deviceUniqueIdentifier();
+    static std::string deviceModel() { return "Desktop"; }
+    static std::string operatingSystem() { return "Linux"; }
+};
+
+}  // namespace engine
