@@ -220,6 +220,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     AttachTo(parent, parent ? parent->childCount() : (self->scene() ? self->scene()->rootCount() : 0));
     MarkDirty();
+    World::Current().BumpHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -201,6 +201,7 @@ GameObject* World::CreateGameObject(std::string name, Scene* scene) {
 }
 
 void World::OnComponentAttached(Component* c) {
+    BumpHierarchy();
     if (constructionDepth_ > 0 || !c->gameObject_->activeInHierarchy_) return;
     Ref<Component> ref(c);
     c->awoken_ = true;
@@ -255,6 +256,7 @@ void World::RunActivation(std::vector<Ref<GameObject>>& objects) {
 }
 
 void World::ActivateTree(GameObject* g) {
+    BumpHierarchy();
     std::vector<Ref<GameObject>> activated;
     bool parentActive = !g->transform_->parent() || g->transform_->parent()->gameObject()->activeInHierarchy_;
     g->activeInHierarchy_ = false;  // so the walk sees the change
@@ -263,6 +265,7 @@ void World::ActivateTree(GameObject* g) {
 }
 
 void World::DeactivateTree(GameObject* g, bool) {
+    BumpHierarchy();
     std::vector<Ref<GameObject>> deactivated;
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
@@ -378,6 +381,7 @@ void World::FreeTree(GameObject* g) {
     for (auto it = components.rbegin(); it != components.rend(); ++it)
         if (*it) TearDownComponent(it->get());
     g->transform_->DetachFromParent();
+    BumpHierarchy();
     size_t slot = g->slot_;
     objects_[slot].reset();
     --liveObjects_;
@@ -392,6 +396,7 @@ void World::DestroyComponentNow(Component* c) {
     if (!ref) return;
     TearDownComponent(c);
     if (ref) c->gameObject_->RemoveComponent(c);
+    BumpHierarchy();
 }
 
 void World::NotifyDestroyed(Component* c) {

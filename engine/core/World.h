@@ -114,6 +114,11 @@ public:
 
     size_t objectCount() const { return liveObjects_; }
 
+    // Bumped whenever a parent, an active state or a component list changes anywhere, so caches
+    // built over the hierarchy (physics compounds, UI layout) know when to look again.
+    unsigned hierarchyVersion() const { return hierarchyVersion_; }
+    void BumpHierarchy() { ++hierarchyVersion_; }
+
     // Engine systems (routines, physics, tweens, scene loading ...) live with the world: made on
     // first use with the world as argument, destroyed after every object, newest first.
     template <class T>
@@ -194,6 +199,7 @@ private:
     Scene* dontDestroy_ = nullptr;
     std::unique_ptr<Scene> dontDestroyOwned_;
     size_t objectHoles_ = 0;
+    unsigned hierarchyVersion_ = 0;
     int nextSceneHandle_ = 1;
 
     std::vector<Script*> updateList_;
