@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -40,8 +42,34 @@ Component* GameObject::AddComponent(std::string_view typeName) {
         return nullptr;
     }
     Component* raw = component.get();
-    Attach(std::move(component));
+    if (auto* t = dynamic_cast<Transform*>(raw)) {
+        component.release();
+        ReplaceTransform(std::unique_ptr<Transform>(t));
+    } else {
+        Attach(std::move(component));
+    }
     return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform* old = transform_;
+    Transform* t = replacement.get();
+    t->gameObject_ = this;
+    t->localPosition_ = old->localPosition_;
+    t->localRotation_ = old->localRotation_;
+    t->localScale_ = old->localScale_;
+    t->parent_ = old->parent_;
+    t->children_ = std::move(old->children_);
+    for (Transform* c : t->children_) c->parent_ = t;
+    if (t->parent_)
+        std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
+    t->awoken_ = old->awoken_;
+    t->enabledCalled_ = old->enabledCalled_;
+    for (auto& c : components_)
+        if (c.get() == old) c = std::move(replacement);
+    transform_ = t;
+    t->MarkDirty();
+    for (Transform* c : t->children_) c->MarkDirty();
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {

@@ -34,11 +34,16 @@ public:
     bool IsPendingDestroy() const { return pendingDestroy_; }
 
     // Components. AddComponent runs Awake and OnEnable at once when the object is active.
+    // Adding a Transform subclass (RectTransform) replaces the object's transform, keeping its
+    // pose, parent and children.
     template <class T>
     T* AddComponent() {
         auto component = std::make_unique<T>();
         T* raw = component.get();
-        Attach(std::move(component));
+        if constexpr (std::is_base_of_v<Transform, T>)
+            ReplaceTransform(std::move(component));
+        else
+            Attach(std::move(component));
         return raw;
     }
     Component* AddComponent(std::string_view typeName);  // by registered type name; null if unknown
@@ -83,6 +88,7 @@ private:
     friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component);
+    void ReplaceTransform(std::unique_ptr<Transform> replacement);
     void RemoveComponent(Component* component);  // frees it; lifecycle already ran
     int CallOnSelf(std::string_view method, const MethodArg& arg);
 

@@ -85,6 +85,8 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    // A clean node's ancestors are clean: MarkDirty stops at a node already dirty.
+
     void AttachTo(Transform* parent, int index);
     void DetachFromParent();
     void SetSceneOfSubtree(Scene* scene);
@@ -95,7 +97,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_ = Matrix4x4::identity();
-    mutable bool worldDirty_ = true;
+    mutable bool worldDirty_ = false;
 };
 
 }  // namespace engine

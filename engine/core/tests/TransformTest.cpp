@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+struct Wide : Transform {};
+
+TEST(Transform, WorldPoseComposesThroughParents) {
+    TestWorld tw;
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform()->SetLocalPosition({10, 0, 0});
+    parent->transform()->SetLocalEulerAngles({0, 90, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition({0, 0, 1});
+
+    ExpectNear(child->transform()->position(), {12, 0, 0});  // forward turned to +x, scaled by 2
+    ExpectNear(child->transform()->forward(), {1, 0, 0});
+    ExpectNear(parent->transform()->InverseTransformPoint({12, 0, 0}), {0, 0, 1});
+
+    // Keeping the world pose across a re-parent.
+    child->transform()->SetParent(nullptr, true);
+    ExpectNear(child->transform()->position(), {12, 0, 0});
+    ExpectNear(child->transform()->lossyScale(), {2, 2, 2});
+
+    // Moving the parent moves what hangs under it.
+    child->transform()->SetParent(parent->transform(), true);
+    parent->transform()->SetPosition({0, 5, 0});
+    ExpectNear(child->transform()->position(), {2, 5, 0});
+}
+
+TEST(Transform, SiblingOrderFindAndCycles) {
+    TestWorld tw;
+    GameObject* root = GameObject::Create("root");
+    for (const char* n : {"a", "b", "c"}) GameObject::Create(n)->transform()->SetParent(root->transform());
+    Transform* c = root->transform()->Find("c");
+    ASSERT_NE(c, nullptr);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), c);
+    EXPECT_EQ(c->GetSiblingIndex(), 0);
+    GameObject::Create("deep")->transform()->SetParent(c);
+    EXPECT_NE(root->transform()->Find("c/deep"), nullptr);
+    EXPECT_EQ(root->transform()->Find("c/none"), nullptr);
+
+    root->transform()->SetParent(c);  // would make a loop
+    EXPECT_EQ(root->transform()->parent(), nullptr);
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "descendant"));
+}
+
+TEST(Transform, ReplacingTheTransformKeepsPoseAndChildren) {
+    TestWorld tw;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* g = GameObject::Create("g");
+    g->transform()->SetParent(parent->transform());
+    g->transform()->SetLocalPosition({1, 2, 3});
+    GameObject* kid = GameObject::Create("kid");
+    kid->transform()->SetParent(g->transform());
+    Wide* wide = g->AddComponent<Wide>();
+    EXPECT_EQ(g->transform(), wide);
+    EXPECT_EQ(g->componentCount(), 1u);
+    ExpectNear(wide->localPosition(), {1, 2, 3});
+    EXPECT_EQ(kid->transform()->parent(), wide);
+    EXPECT_EQ(parent->transform()->GetChild(0), wide);
+}
+
+}  // namespace
