@@ -68,13 +68,16 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return localToWorldMatrix().inverse().MultiplyPoint3x4(p);
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    // A zero scale has no inverse; fall back to undoing position and rotation only.
+    Matrix4x4 inverse;
+    if (localToWorldMatrix().TryInverse(inverse)) return inverse;
+    return Matrix4x4::TRS(position(), rotation(), Vector3::one()).inverse();
 }
 
-Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return localToWorldMatrix().inverse().MultiplyVector(v);
-}
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
 void Transform::Translate(const Vector3& delta, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
