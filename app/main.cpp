@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
         auto clock = std::make_unique<engine::ManualClock>();
         manual = clock.get();
         world.SetClock(std::move(clock));
+    }
+    bool loading = options->scene.empty() ? engine::SceneManager::LoadScene(0)
+                                          : engine::SceneManager::LoadScene(options->scene);
+    if (!loading) {
+        engine::LogError("No build scene to start with");
+        return 1;
     }
     RunFrames(world, *options, manual);
     engine::Log("Parkway stopped after " + std::to_string(engine::Time::frameCount) + " frames");

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/serialize/Template.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,7 @@ World::World() {
     current = this;
     Time::Reset();
     RegisterEngineTypes(TypeRegistry::Global());
+    RegisterSerializeTypes();
     clock_ = std::make_unique<RealClock>();
     startTime_ = lastClock_ = clock_->Now();
     activeScene_ = &CreateScene("Untitled");

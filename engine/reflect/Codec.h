@@ -287,3 +287,4 @@ void CopyValue(T& dst, const T& src, CloneContext& c) {
 }  // namespace engine
 
 #include "engine/reflect/CodecRefs.h"
+#include "engine/serialize/AssetCodec.h"

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/reflect/TypeBuilder.h"
+#include "engine/core/Object.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
@@ -45,6 +45,12 @@ std::string ReadableTypeName(const std::type_info& type);
 
 // Registers the engine's own component types.
 void RegisterEngineTypes(TypeRegistry& registry);
+
+}  // namespace engine
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace engine {
 
 template <class T>
 TypeInfo& TypeRegistry::Register(std::string name) {
