@@ -203,6 +203,35 @@ struct Codec<std::vector<T>> {
     }
 };
 
+// vector<bool> hands out proxies, not bools: read each element through a plain bool.
+template <>
+struct Codec<std::vector<bool>> {
+    static constexpr FieldKind kind = FieldKind::List;
+    static constexpr FieldKind elementKind = FieldKind::Bool;
+    static bool Read(std::vector<bool>& v, const Json& j, ReadContext& c) {
+        if (!j.is_array()) {
+            c.Error("expected a list");
+            return false;
+        }
+        std::vector<bool> out(j.size());
+        std::string base = c.path;
+        for (size_t i = 0; i < j.size(); ++i) {
+            c.path = base + "[" + std::to_string(i) + "]";
+            bool item = false;
+            Codec<bool>::Read(item, j[i], c);
+            out[i] = item;
+        }
+        c.path = base;
+        v = std::move(out);
+        return true;
+    }
+    static Json Write(const std::vector<bool>& v, WriteContext&) {
+        Json out = Json::array();
+        for (bool item : v) out.push_back(item);
+        return out;
+    }
+};
+
 // References to objects and components, resolved against the tree being built or cloned.
 template <class T>
 struct Codec<Ref<T>> {

@@ -1,0 +1,9 @@
+#include "kits/notify/NotifyTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace kits {
+
+void RegisterNotifyTypes(engine::TypeRegistry&) {}
+
+}  // namespace kits
