@@ -4,12 +4,14 @@
 #include <thread>
 
 #include "Options.h"
+#include "core/GameTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "kits/KitTypes.h"
 
 namespace {
 
@@ -53,7 +55,10 @@ int main(int argc, char** argv) {
 
     OpenStoredSettings(*options);
     engine::World world;
-    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+    auto& types = engine::TypeRegistry::Global();
+    engine::RegisterEngineTypes(types);
+    kits::RegisterKitTypes(types);
+    RegisterGameTypes(types);
     engine::ManualClock* manual = nullptr;
     if (options->fixedDt) {
         auto clock = std::make_unique<engine::ManualClock>();

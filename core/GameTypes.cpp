@@ -1,0 +1,5 @@
+#include "core/GameTypes.h"
+
+#include "core/CoreTypes.h"
+
+void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterCoreTypes(registry); }
