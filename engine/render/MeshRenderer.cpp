@@ -1,0 +1,32 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+const MeshFilter* MeshRenderer::Filter() const {
+    World* world = World::TryCurrent();
+    const unsigned version = world ? world->hierarchyVersion() : 0;
+    if (!world || !filterKnown_ || version != filterVersion_) {
+        filter_ = GetComponent<MeshFilter>();
+        filterVersion_ = version;
+        filterKnown_ = world != nullptr;
+    }
+    return filter_;
+}
+
+Bounds MeshRenderer::bounds() const {
+    const MeshFilter* filter = Filter();
+    if (!filter || !filter->sharedMesh) return Renderer::bounds();
+    return LocalToWorld(filter->sharedMesh->bounds());
+}
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
+    t.Base<Renderer>();
+}
+
+}  // namespace engine

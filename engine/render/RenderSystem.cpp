@@ -1,0 +1,234 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Terrain.h"
+
+namespace engine {
+namespace {
+
+// Whether the camera of the view draws the renderer, whose world box is given.
+bool Sees(const CameraView& view, const Frustum& frustum, const Renderer& renderer, const Bounds& box) {
+    const Camera& camera = *view.camera;
+    const int layer = renderer.gameObject()->layer;
+    if (layer < 0 || layer >= Camera::kLayerCount) return false;
+    if ((static_cast<unsigned>(camera.cullingMask) & (1u << layer)) == 0) return false;
+    if (!frustum.Intersects(box)) return false;
+    const size_t slot = static_cast<size_t>(layer);
+    const float cull = slot < camera.layerCullDistances.size() ? camera.layerCullDistances[slot] : 0.0f;
+    if (cull > 0.0f) {
+        const Transform& eye = *camera.transform();
+        const Vector3 nearest = box.ClosestPoint(eye.position());
+        const float distance = camera.layerCullSpherical
+                                   ? Vector3::Distance(nearest, eye.position())
+                                   : Vector3::Dot(nearest - eye.position(), eye.forward());
+        if (distance > cull) return false;
+    }
+    return true;
+}
+
+Frustum FrustumOf(const CameraView& view) {
+    return Frustum::FromWorldToClip(view.projection * view.worldToCamera);
+}
+
+bool CanReceiveMessages(const Renderer& renderer) {
+    const GameObject* object = renderer.gameObject();
+    return object && object->activeInHierarchy() && !object->IsPendingDestroy() &&
+           !renderer.IsPendingDestroy();
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world)
+    : world_(world), backend_(std::make_unique<HeadlessRenderBackend>()) {
+    hook_ = world_.AddHook(FramePhase::Render, [this] { RunFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    world_.RemoveHook(hook_);
+}
+
+RenderSystem* RenderSystem::Current() {
+    World* world = World::TryCurrent();
+    return world ? &world->GetSystem<RenderSystem>() : nullptr;
+}
+
+RenderSystem* RenderSystem::Find() {
+    World* world = World::TryCurrent();
+    return world ? world->FindSystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<HeadlessRenderBackend>();
+}
+
+void RenderSystem::Register(Camera& camera) {
+    cameras_.Add(&camera, camera.systemSlot_);
+}
+void RenderSystem::Unregister(Camera& camera) {
+    cameras_.Remove(camera.systemSlot_);
+}
+void RenderSystem::Register(Light& light) {
+    lights_.Add(&light, light.systemSlot_);
+}
+void RenderSystem::Unregister(Light& light) {
+    lights_.Remove(light.systemSlot_);
+}
+void RenderSystem::Register(Projector& projector) {
+    projectors_.Add(&projector, projector.systemSlot_);
+}
+void RenderSystem::Unregister(Projector& projector) {
+    projectors_.Remove(projector.systemSlot_);
+}
+void RenderSystem::Register(ParticleSystem& system) {
+    particleSystems_.Add(&system, system.systemSlot_);
+}
+void RenderSystem::Unregister(ParticleSystem& system) {
+    particleSystems_.Remove(system.systemSlot_);
+}
+void RenderSystem::Register(Terrain& terrain) {
+    terrains_.Add(&terrain, terrain.systemSlot_);
+}
+void RenderSystem::Unregister(Terrain& terrain) {
+    terrains_.Remove(terrain.systemSlot_);
+}
+void RenderSystem::Register(Renderer& renderer) {
+    renderers_.Add(&renderer, renderer.systemSlot_);
+}
+
+void RenderSystem::Unregister(Renderer& renderer) {
+    renderers_.Remove(renderer.systemSlot_);
+    if (!renderer.visible_) return;
+    // A renderer switched off is out of every view; its object hears of it at once.
+    renderer.visible_ = false;
+    if (CanReceiveMessages(renderer))
+        renderer.gameObject()->SendMessage("OnBecameInvisible", {}, SendMessageOptions::DontRequireReceiver);
+}
+
+std::vector<Camera*> RenderSystem::camerasInDrawOrder() const {
+    std::vector<Camera*> ordered = cameras_.Items();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return ordered;
+}
+
+Terrain* RenderSystem::firstTerrain() const {
+    std::vector<Terrain*> all = terrains_.Items();
+    return all.empty() ? nullptr : all.front();
+}
+
+CameraView RenderSystem::ViewOf(Camera& camera) {
+    CameraView view;
+    view.camera = &camera;
+    view.worldToCamera = camera.worldToCameraMatrix();
+    view.projection = camera.projectionMatrix();
+    view.pixelRect = camera.pixelRect();
+    view.target = camera.targetTexture.get();
+    view.clearFlags = camera.clearFlags;
+    view.backgroundColor = camera.backgroundColor;
+    return view;
+}
+
+void RenderSystem::GatherScene(RenderFrame& frame) {
+    frame.settings = world_.FindSystem<RenderSettings>();
+    if (!backend_->needsDrawLists()) {
+        frame.lights.clear();
+        frame.projectors.clear();
+        return;
+    }
+    frame.lights = lights_.Items();
+    frame.projectors = projectors_.Items();
+}
+
+void RenderSystem::RenderNow(Camera& camera) {
+    RenderFrame scene;
+    GatherScene(scene);
+    CameraView view = ViewOf(camera);
+    if (backend_->needsDrawLists()) {
+        const Frustum frustum = FrustumOf(view);
+        renderers_.ForEach([&](Renderer* r) {
+            if (Sees(view, frustum, *r, r->bounds())) view.visible.push_back(r);
+        });
+    }
+    backend_->DrawCamera(view, scene);
+}
+
+bool RenderSystem::RenderToCubemap(Camera& camera, Cubemap& cubemap, int faceMask) {
+    if (cubemap.width() == 0) {
+        LogError("Camera: cannot render into an empty cubemap", &camera);
+        return false;
+    }
+    RenderFrame scene;
+    GatherScene(scene);
+    backend_->DrawCubemap(ViewOf(camera), scene, cubemap, faceMask & 63);
+    return true;
+}
+
+void RenderSystem::UpdateVisibility() {
+    const bool lists = backend_->needsDrawLists();
+    std::vector<Frustum> frustums;
+    frustums.reserve(frame_.views.size());
+    for (const CameraView& view : frame_.views) frustums.push_back(FrustumOf(view));
+    renderers_.ForEach([&](Renderer* r) {
+        const Bounds box = r->bounds();
+        bool seen = false;
+        for (size_t i = 0; i < frame_.views.size(); ++i) {
+            if (!Sees(frame_.views[i], frustums[i], *r, box)) continue;
+            seen = true;
+            if (!lists) break;
+            frame_.views[i].visible.push_back(r);
+        }
+        if (seen != r->visible_) {
+            r->visible_ = seen;
+            changed_.emplace_back(r);
+        }
+    });
+}
+
+void RenderSystem::SendVisibilityChanges() {
+    // Sent after the whole frame is worked out: a handler may switch renderers or cameras.
+    std::vector<Ref<Renderer>> changed;
+    changed.swap(changed_);
+    for (const Ref<Renderer>& r : changed) {
+        if (!r || !CanReceiveMessages(*r)) continue;
+        r->gameObject()->SendMessage(r->visible_ ? "OnBecameVisible" : "OnBecameInvisible", {},
+                                     SendMessageOptions::DontRequireReceiver);
+    }
+}
+
+void RenderSystem::RunFrame() {
+    particleSystems_.ForEach([](ParticleSystem* p) {
+        p->Advance(p->main.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+    });
+    renderers_.ForEach([](Renderer* r) { r->UpdateForFrame(); });
+
+    const std::vector<Camera*> ordered = camerasInDrawOrder();
+    frame_.views.resize(ordered.size());
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        std::vector<Renderer*> keep = std::move(frame_.views[i].visible);  // reuse its storage
+        keep.clear();
+        frame_.views[i] = ViewOf(*ordered[i]);
+        frame_.views[i].visible = std::move(keep);
+    }
+    GatherScene(frame_);
+    UpdateVisibility();
+    backend_->DrawFrame(frame_);
+    SendVisibilityChanges();
+}
+
+}  // namespace engine

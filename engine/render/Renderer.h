@@ -1,0 +1,69 @@
+#pragma once
+// What makes an object show up: its materials (one per sub-mesh), shadow settings, sort order
+// and world bounds. The render system tests every enabled renderer against every enabled camera
+// once per frame; when a renderer comes into or goes out of all views, the object gets the
+// message "OnBecameVisible" or "OnBecameInvisible" (methods registered under those names).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
+
+namespace engine {
+
+class Material;
+
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
+class Renderer : public Behaviour {
+public:
+    std::vector<std::shared_ptr<Material>> sharedMaterials;
+    ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
+    bool receiveShadows = true;
+    int sortingOrder = 0;
+    std::string sortingLayerName = "Default";
+
+    // The first shared material, or null; setting it replaces the first slot (adding one if needed).
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+
+    // This renderer's own copy of its first material, made on first use (named "<name> (Instance)"),
+    // so changing it leaves other renderers alone. Null when there is no material.
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+    // Own copies of every slot.
+    std::vector<std::shared_ptr<Material>> materials();
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        sharedMaterials = std::move(materials);
+    }
+
+    // World-space box around what is drawn.
+    virtual Bounds bounds() const;
+    // Seen by at least one enabled camera at the last frame.
+    bool isVisible() const { return visible_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(TypeBuilder<Renderer>& t);
+
+protected:
+    // Once per frame before the visibility test, for renderers that change by themselves (trails).
+    virtual void UpdateForFrame() {}
+    // A box in this object's local space carried into world space.
+    Bounds LocalToWorld(const Bounds& local) const;
+    // The smallest world box around a local box placed by the matrix.
+    static Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local);
+
+private:
+    friend class RenderSystem;
+    std::shared_ptr<Material> InstanceOf(size_t slot);
+
+    std::vector<const Material*> instances_;  // per slot: the copy this renderer made, if any
+    bool visible_ = false;
+    int systemSlot_ = -1;
+};
+
+}  // namespace engine
