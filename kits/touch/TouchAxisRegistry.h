@@ -1,0 +1,40 @@
+#pragma once
+// The touch kit's registry of virtual axes, one per world. Controls register their axes while
+// enabled; several may share a name. It holds the axes weakly, so a control that dies without
+// unregistering leaves nothing behind.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "kits/touch/VirtualAxis.h"
+
+namespace engine {
+class World;
+}
+
+namespace kits {
+
+class TouchAxisRegistry {
+public:
+    // Magnitudes at or below this count as "not pressed".
+    static constexpr float kThreshold = 1e-8f;
+
+    explicit TouchAxisRegistry(engine::World&) {}
+
+    // The current world's registry; null without a world.
+    static TouchAxisRegistry* Current();
+
+    // Registering an axis twice keeps its first place.
+    void Register(const std::shared_ptr<VirtualAxis>& axis);
+    void Unregister(const std::shared_ptr<VirtualAxis>& axis);
+    bool IsRegistered(const std::shared_ptr<VirtualAxis>& axis) const;
+
+    // The device's axis of that name when it is non-zero, else the first registered axis of that
+    // name (in registration order) that is non-zero, else 0.
+    float GetAxis(std::string_view name) const;
+
+private:
+    std::vector<std::weak_ptr<VirtualAxis>> axes_;
+};
+
+}  // namespace kits
