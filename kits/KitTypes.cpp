@@ -2,12 +2,16 @@
 
 #include "kits/gamedata/GameDataTypes.h"
 #include "kits/notify/NotifyTypes.h"
+#include "kits/touch/RegisterTouchTypes.h"
+#include "kits/tween/RegisterTweenTypes.h"
 
 namespace kits {
 
 void RegisterKitTypes(engine::TypeRegistry& registry) {
     RegisterGameDataTypes(registry);
     RegisterNotifyTypes(registry);
+    RegisterTouchTypes(registry);
+    RegisterTweenTypes(registry);
 }
 
 }  // namespace kits

@@ -6,6 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Script.h"
+#include "engine/input/RegisterInputTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/RegisterUiTypes.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -82,6 +85,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Behaviour>();
     registry.Register<Transform>();
     registry.Register<Script>();
+    RegisterInputTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
 }
 
 }  // namespace engine
