@@ -1,5 +1,6 @@
 #include "kits/KitTypes.h"
 
+#include "kits/audiokit/AudioKitTypes.h"
 #include "kits/gamedata/GameDataTypes.h"
 #include "kits/notify/NotifyTypes.h"
 #include "kits/touch/RegisterTouchTypes.h"
@@ -8,6 +9,7 @@
 namespace kits {
 
 void RegisterKitTypes(engine::TypeRegistry& registry) {
+    RegisterAudioKitTypes(registry);
     RegisterGameDataTypes(registry);
     RegisterNotifyTypes(registry);
     RegisterTouchTypes(registry);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/serialize/Template.h"
@@ -15,6 +16,8 @@ constexpr int kMaxCatchUpCalls = 100;  // a repeating call fires at most this of
 World::World() {
     current = this;
     Time::Reset();
+    AudioListener::volume = 1.0f;
+    AudioListener::pause = false;
     RegisterEngineTypes(TypeRegistry::Global());
     RegisterSerializeTypes();
     clock_ = std::make_unique<RealClock>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Script.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/input/RegisterInputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
@@ -85,6 +86,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Behaviour>();
     registry.Register<Transform>();
     registry.Register<Script>();
+    RegisterAudioTypes(registry);
     RegisterInputTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
