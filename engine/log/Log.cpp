@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::mutex mutex;
+    // Recursive: a sink may itself log. Sinks run under the lock, so a capture never races a
+    // worker thread's line.
+    std::recursive_mutex mutex;
     std::vector<std::pair<int, LogSink>> sinks;
     int nextId = 1;
     int consoleMuted = 0;
@@ -44,17 +46,14 @@ std::string Format(const LogEntry& e) {
 void LogAt(LogLevel level, std::string_view message, const Object* context) {
     LogEntry entry{level, std::string(message), context ? context->GetName() : std::string()};
     auto& s = State();
-    std::vector<LogSink> sinks;
-    {
-        std::lock_guard lock(s.mutex);
-        if (s.consoleOn && s.consoleMuted == 0) {
-            std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-            std::fprintf(out, "%s\n", Format(entry).c_str());
-        }
-        if (s.file.is_open()) s.file << Format(entry) << '\n' << std::flush;
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    std::lock_guard lock(s.mutex);
+    if (s.consoleOn && s.consoleMuted == 0) {
+        std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+        std::fprintf(out, "%s\n", Format(entry).c_str());
     }
-    for (auto& sink : sinks) sink(entry);
+    if (s.file.is_open()) s.file << Format(entry) << '\n' << std::flush;
+    auto sinks = s.sinks;  // a sink may add or remove sinks
+    for (auto& [id, sink] : sinks) sink(entry);
 }
 
 void Log(std::string_view message, const Object* context) { LogAt(LogLevel::Info, message, context); }
