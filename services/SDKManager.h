@@ -1,0 +1,69 @@
+#pragma once
+// The one object through which the game reaches its services: interstitial choice, rewarded-video
+// routing to the one component that asked, the stored ad switches and the rate-me flag. It is
+// made on first use, kept across scene loads, and brings the analytics start-up object up with it.
+// No ad network is wired in yet: every "ready" question answers false, so nothing is shown and the
+// calls leave a log line.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+#include "services/SDKComponent.h"
+
+class SDKManager : public engine::Script {
+public:
+    enum class InterstitialAdsType {
+        InterstitialHouseAd = 0,
+        InterstitialAd = 1,
+        FullScreenInterstitialHouseAd = 2
+    };
+
+    static constexpr std::string_view kBannerSwitchKey = "IsOstrandSDKBannerOpen";
+    static constexpr std::string_view kInterstitialSwitchKey = "IsOstrandSDKInterstitialOpen";
+    static constexpr std::string_view kRatemeDisabledKey = "ratemeDisabled";
+
+    bool showHouseAdWhileNoInterstitialAds = false;
+    bool isNetworkBannerOpen = true;
+    bool isNetworkInterstitialOpen = true;
+    // Receives the next finished rewarded video; replaced by every WatchRewardAd.
+    engine::Ref<SDKComponent> rewardResultMessTarget;
+
+    // The façade: one found in the scenes, else (only once per run) made from the resource
+    // template "SDKManager" or on a new object. Null only when a made one has been destroyed since.
+    static SDKManager* Instance();
+
+    void Awake() override;
+
+    bool IsRewardAdReady() const;
+    bool IsInterstitialAdReady() const;
+    bool IsInterstitialHouseAdReady() const;
+    bool IsFullScreenInterstitialHouseAdReady() const;
+
+    void WatchRewardAd(SDKComponent* target);
+    // The ad network's reward report lands here.
+    void WatchRewardAdComplete();
+
+    // Offers one full-screen ad: the network interstitial, the more-games list, the house
+    // interstitials, then a rewarded video standing in for an interstitial; counts each kind shown
+    // under the menu name when one is given.
+    static void ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList,
+                                                    std::string_view menuAnalyticsName,
+                                                    bool allowUseRewardAdForInterstitial);
+    void ShowInterstitialAds(InterstitialAdsType adType);
+    void ShowInterstitialAds(InterstitialAdsType adType, bool autoDetectAdStateAndChangeType);
+
+    // The refresh hook on every SDKComponent of the loaded scenes.
+    void FreashSDKComponents();
+
+    bool IsRatemeDisabled() const;
+    void SetRatemeDisabled(bool disabled);
+    void ResetRateme();
+
+    static void Describe(engine::TypeBuilder<SDKManager>& t);
+
+private:
+    static bool IsMoreGamesListReady();
+    static std::string GameTimeText();
+    static inline engine::Ref<SDKManager> instance;
+};

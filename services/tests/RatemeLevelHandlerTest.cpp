@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/tests/GameDataTestSupport.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "services/RatemeLevelHandler.h"
+#include "services/SDKManager.h"
+#include "services/ServicesTypes.h"
+
+namespace {
+
+int Prompts() {
+    return engine::Prefs::GetInt(RatemeLevelHandler::kShowCountKey, 0);
+}
+
+class RatemeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+        RegisterServicesTypes(engine::TypeRegistry::Global());
+    }
+    // Completes the level and tells whether the win panel's callback ran (it must run exactly once).
+    bool Complete(RatemeLevelHandler* handler, const std::string& id) {
+        int calls = 0;
+        handler->CompleteLevel(id, [&] { ++calls; });
+        EXPECT_EQ(calls, 1) << id;
+        return calls == 1;
+    }
+    // A handler whose settings are changed before it wakes.
+    static RatemeLevelHandler* MakeHandler(const std::function<void(RatemeLevelHandler&)>& configure) {
+        engine::GameObject* object = engine::GameObject::Create("RatemeLevelHandler");
+        object->SetActive(false);
+        RatemeLevelHandler* handler = object->AddComponent<RatemeLevelHandler>();
+        configure(*handler);
+        object->SetActive(true);
+        return handler;
+    }
+    engine::TestWorld tw;
+    std::shared_ptr<engine::MemoryPrefsStore> backing = std::make_shared<engine::MemoryPrefsStore>();
+    CountingStore& store = UseCountingStore(backing);
+};
+
+TEST_F(RatemeTest, EveryThirdNewLevelPromptsAtMostTwicePerRun) {
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->gameObject()->name, "RatemeLevelHandler");
+    EXPECT_EQ(RatemeLevelHandler::GetInstance(), handler);
+    // level id -> prompts shown after completing it
+    const std::vector<std::pair<std::string, int>> steps = {{"1", 0}, {"2", 0}, {"3", 1}, {"3", 1}, {"4", 1},
+                                                            {"5", 1}, {"6", 2}, {"7", 2}, {"8", 2}, {"9", 2}};
+    for (const auto& [id, prompts] : steps) {
+        Complete(handler, id);
+        EXPECT_EQ(Prompts(), prompts) << "after level " << id;
+    }
+    EXPECT_TRUE(tw.log().Contains(" Already have target ID : 3"));
+    EXPECT_EQ(engine::Prefs::GetString(RatemeLevelHandler::kNowLevelKey), "1,2,3,4,5,6,7,8,9");
+    EXPECT_EQ(engine::Prefs::GetString(RatemeLevelHandler::kPreLevelKey), "1,2,3,4,5,6");
+    EXPECT_EQ(RatemeLevelHandler::PlayedLevelCount(), 9);
+}
+
+TEST_F(RatemeTest, ARestartAllowsTwoMorePrompts) {
+    engine::Prefs::SetString(RatemeLevelHandler::kNowLevelKey, "1,2,3,4,5,6");
+    engine::Prefs::SetString(RatemeLevelHandler::kPreLevelKey, "1,2,3,4,5,6");
+    engine::Prefs::SetInt(RatemeLevelHandler::kShowCountKey, 2);
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    EXPECT_EQ(Prompts(), 0);
+    for (const char* id : {"7", "8", "9"}) Complete(handler, id);
+    EXPECT_EQ(Prompts(), 1);
+}
+
+TEST_F(RatemeTest, NeverAskAgainStopsEveryPrompt) {
+    SDKManager::Instance()->SetRatemeDisabled(true);
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    for (const char* id : {"1", "2", "3", "4", "5", "6"}) Complete(handler, id);
+    EXPECT_EQ(Prompts(), 0);
+    EXPECT_TRUE(tw.log().Contains("Is Diable : True"));
+}
+
+TEST_F(RatemeTest, CountingOnlyThisRunIgnoresEarlierLevels) {
+    engine::Prefs::SetString(RatemeLevelHandler::kNowLevelKey, "1,2,3,4");
+    RatemeLevelHandler* handler =
+        MakeHandler([](RatemeLevelHandler& h) { h.countLevelOnlyCurrentPlay = true; });
+    for (const char* id : {"5", "6"}) Complete(handler, id);
+    EXPECT_EQ(Prompts(), 0);
+    Complete(handler, "7");
+    EXPECT_EQ(Prompts(), 1);
+}
+
+TEST_F(RatemeTest, DeferredPromptShowsAtTheNextSceneLoadAndTheCallbackRunsAtOnce) {
+    engine::SceneManager::System().SetBuild(engine::BuildSettings({"Cover"}));
+    RatemeLevelHandler* handler =
+        MakeHandler([](RatemeLevelHandler& h) { h.onlyShowDiaglogAfterGameCompleteMenu = false; });
+    for (const char* id : {"1", "2", "3"}) Complete(handler, id);
+    EXPECT_EQ(Prompts(), 0);
+    EXPECT_TRUE(handler->canShowDialgoNow);
+    engine::SceneManager::LoadScene("Cover");
+    tw.Step(2);
+    EXPECT_EQ(Prompts(), 1);
+    EXPECT_FALSE(handler->canShowDialgoNow);
+}
+
+TEST_F(RatemeTest, ASceneChangeSinceTheLastLevelHoldsThePromptBack) {
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    for (const char* id : {"1", "2", "3"}) handler->CompleteLevelWithoutDialog(id);
+    handler->sceneChangeFlagWhileDelay = true;
+    int calls = 0;
+    handler->onCloseCallBack = [&] { ++calls; };
+    handler->ShowRatemeDialogWithCheck();
+    EXPECT_EQ(Prompts(), 0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RatemeTest, AThrowingCallbackIsLoggedAndCleared) {
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    handler->CompleteLevel("1", [] { throw std::runtime_error("panel gone"); });
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "panel gone"));
+    EXPECT_FALSE(handler->onCloseCallBack);
+}
+
+TEST(RatemeIds, StoredIdTextReadsBack) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {}}, {",5", {"5"}}, {"1,2", {"1", "2"}}, {"1,,2", {"1", "", "2"}}};
+    for (const auto& [text, ids] : cases) {
+        std::vector<std::string> list = {"stale"};
+        RatemeLevelHandler::String2List(list, text);
+        EXPECT_EQ(list, ids) << text;
+    }
+    EXPECT_EQ(RatemeLevelHandler::List2String({}), "");
+    EXPECT_EQ(RatemeLevelHandler::List2String({"4", "10"}), "4,10");
+}
+
+}  // namespace
