@@ -12,6 +12,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "kits/KitTypes.h"
+#include "kits/analytics/AnalyticsSdk.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (!options->headless) engine::Log("No window backend yet: running headless");
 
     OpenStoredSettings(*options);
+    kits::AnalyticsSdk::SetLogFile(engine::Application::persistentDataPath() / "analytics.jsonl");
     engine::World world;
     auto& types = engine::TypeRegistry::Global();
     engine::RegisterEngineTypes(types);

@@ -1,5 +1,15 @@
 #include "core/GameTypes.h"
 
 #include "core/CoreTypes.h"
+#include "core/SceneFlowTypes.h"
+#include "economy/EconomyTypes.h"
+#include "levels/LevelsTypes.h"
+#include "services/ServicesTypes.h"
 
-void RegisterGameTypes(engine::TypeRegistry& registry) { RegisterCoreTypes(registry); }
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterCoreTypes(registry);
+    RegisterSceneFlowTypes(registry);
+    RegisterServicesTypes(registry);
+    RegisterEconomyTypes(registry);
+    RegisterLevelsTypes(registry);
+}

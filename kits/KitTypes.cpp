@@ -1,19 +1,23 @@
 #include "kits/KitTypes.h"
 
+#include "kits/analytics/AnalyticsTypes.h"
 #include "kits/audiokit/AudioKitTypes.h"
 #include "kits/gamedata/GameDataTypes.h"
 #include "kits/notify/NotifyTypes.h"
 #include "kits/touch/RegisterTouchTypes.h"
 #include "kits/tween/RegisterTweenTypes.h"
+#include "kits/vehicle/VehicleTypes.h"
 
 namespace kits {
 
 void RegisterKitTypes(engine::TypeRegistry& registry) {
+    RegisterAnalyticsTypes(registry);
     RegisterAudioKitTypes(registry);
     RegisterGameDataTypes(registry);
     RegisterNotifyTypes(registry);
     RegisterTouchTypes(registry);
     RegisterTweenTypes(registry);
+    RegisterVehicleTypes(registry);
 }
 
 }  // namespace kits

@@ -8,6 +8,7 @@
 #include "engine/core/Script.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/RegisterInputTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/log/Log.h"
@@ -88,6 +89,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Register<Script>();
     RegisterAudioTypes(registry);
     RegisterInputTypes(registry);
+    RegisterPhysicsTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);
 }
