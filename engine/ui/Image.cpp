@@ -54,7 +54,9 @@ float Image::PreferredSize(int axis) const {
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Base<Graphic>();
     t.Field("sprite", &Image::sprite);
+    // "type" names the component in a template, so templates set the image kind as "imageType".
     t.Field("type", &Image::type);
+    t.Field("imageType", &Image::type);
     t.Field("fillMethod", &Image::fillMethod);
     t.Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
     t.Field("fillOrigin", &Image::fillOrigin);
