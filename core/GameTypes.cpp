@@ -4,8 +4,10 @@
 #include "core/SceneFlowTypes.h"
 #include "economy/EconomyTypes.h"
 #include "levels/LevelsTypes.h"
+#include "levels/ParkingTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiFrameworkTypes.h"
+#include "vehicles/VehiclesTypes.h"
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
@@ -14,4 +16,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterServicesTypes(registry);
     RegisterEconomyTypes(registry);
     RegisterLevelsTypes(registry);
+    RegisterParkingTypes(registry);
+    RegisterVehiclesTypes(registry);
 }

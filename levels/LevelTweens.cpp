@@ -1,13 +1,11 @@
 #include "levels/LevelTweens.h"
 
-#include <string>
-
-#include "engine/log/Log.h"
+#include "ui/UITween.h"
 
 void LevelTweens::ShowTween(std::string_view tweenName) {
-    engine::Log("ShowTween " + std::string(tweenName));
+    UITween::ShowTween(tweenName);
 }
 
 void LevelTweens::HideTween(std::string_view tweenName) {
-    engine::Log("HideTween " + std::string(tweenName));
+    UITween::HideTween(tweenName);
 }

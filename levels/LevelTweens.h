@@ -1,7 +1,6 @@
 #pragma once
-// Where the level's code shows and hides the HUD's named tweens ("BestStar1", "Door" ...). The
-// named-tween registry of the UI lands later; until then each call is a log line, so a level's
-// flow can still be followed and tested.
+// Where the level's code shows and hides the HUD's named tweens ("BestStar1", "Door" ...): the
+// screens' named-tween registry, so a name without a tween on screen simply does nothing.
 #include <string_view>
 
 class LevelTweens {

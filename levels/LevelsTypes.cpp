@@ -2,17 +2,22 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "levels/CarParkGameRule.h"
+#include "levels/CarParkUICtrl.h"
 #include "levels/CompleteOneMission.h"
 #include "levels/DoorNode.h"
 #include "levels/GuideNodeReward.h"
 #include "levels/GuidePointNode.h"
 #include "levels/InGameMission.h"
+#include "levels/MissionArrow.h"
+#include "levels/MissionArrowTrigger.h"
+#include "levels/MissionInfoUI.h"
 #include "levels/MissionItem.h"
 #include "levels/MissionNode.h"
 #include "levels/MissionTrigger.h"
 #include "levels/NoUseNode.h"
 #include "levels/NodePosition.h"
 #include "levels/SuccessNode.h"
+#include "levels/TaskPlanel.h"
 #include "levels/Tip.h"
 #include "levels/TipNode.h"
 
@@ -22,6 +27,11 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
                                                  {"JUMP", MissionNode::JumpType::JUMP}});
     registry.Register<InGameMission>();
     registry.Register<CarParkGameRule>();
+    registry.Register<CarParkUICtrl>();
+    registry.Register<MissionInfoUI>();
+    registry.Register<TaskPlanel>();
+    registry.Register<MissionArrow>();
+    registry.Register<MissionArrowTrigger>();
     registry.Register<MissionNode>();
     registry.Register<MissionItem>();
     registry.Register<MissionTrigger>();

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the levels' component types (mission state, mission nodes and items, level rule).
+// Registers the levels' component types (mission state, mission nodes and items, level rule, HUD).
 namespace engine {
 class TypeRegistry;
 }

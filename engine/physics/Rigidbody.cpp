@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -120,10 +122,12 @@ void Rigidbody::MovePosition(const Vector3& p) {
         transform()->SetPosition(p);
 }
 void Rigidbody::MoveRotation(const Quaternion& q) {
-    if (state_)
-        state_->moveRotation = q.normalized();
-    else
+    if (!state_) {
         transform()->SetRotation(q);
+        return;
+    }
+    // Scripts mostly hand in unit rotations (AngleAxis, Euler, Slerp); those are taken as they are.
+    state_->moveRotation = std::fabs(Quaternion::Dot(q, q) - 1.0f) <= 1e-6f ? q : q.normalized();
 }
 
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {

@@ -25,7 +25,11 @@ constexpr float kRadPerSecToRpm = 60.0f / 6.28318531f;
 constexpr float kTopSpeedBand = 5.0f;  // km/h below the top speed over which the drive fades out
 }  // namespace
 
-engine::Rigidbody* CarController::rigid() const { return GetComponent<engine::Rigidbody>(); }
+engine::Rigidbody* CarController::rigid() const {
+    if (engine::Rigidbody* body = body_.get()) return body;
+    body_ = GetComponent<engine::Rigidbody>();
+    return body_.get();
+}
 
 CarController::WheelSet CarController::Wheels() const {
     WheelSet out;

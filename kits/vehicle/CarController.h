@@ -122,6 +122,7 @@ private:
     void PoseModels();
 
     VehicleInput* input_ = nullptr;
+    mutable engine::Ref<engine::Rigidbody> body_;  // found once; looked for again once it is gone
     engine::Ref<engine::AudioSource> engineSound_;
     float startTimer_ = 0.0f;
     float shiftTimer_ = 0.0f;

@@ -26,6 +26,7 @@
 #include "levels/SuccessNode.h"
 #include "levels/Tip.h"
 #include "levels/TipNode.h"
+#include "levels/tests/NamedTweenSupport.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -66,6 +67,7 @@ protected:
         GameObject* scene = GameObject::Create("GameRule");
         mission = scene->AddComponent<InGameMission>();
         rule = scene->AddComponent<CarParkGameRule>();
+        rule->SetEnabled(false);  // only its calls from the nodes are used: no level start here
         rule->ingameMission = mission;
         UseData(kLevelData);
         mission->InitData(Main::Sington()->GetNowLevelData(1));
@@ -230,11 +232,12 @@ TEST_F(FlowNodes, PassThroughNodesCompleteAtOnce) {
     shut->isOpen = false;
     NoUseNode* group = Node<NoUseNode>("Group");
     MissionNode* last = Node<MissionNode>("Last");
+    leveltest::TweenMessages* door = leveltest::ListenTo(leveltest::MakeNamedTween("Door"));
     tw.Step();
     open->MissionStart();
     EXPECT_TRUE(last->isActive);
-    EXPECT_TRUE(tw.log().Contains("ShowTween Door"));
-    EXPECT_TRUE(tw.log().Contains("HideTween Door"));
+    tw.Step();  // the tween's messages come with the next frame
+    EXPECT_EQ(door->heard, (std::vector<std::string>{"show", "hide"}));
     EXPECT_EQ(open->gameObject()->name, "DoorOpen--Done");
     EXPECT_EQ(group->gameObject()->name, "Group--Done");
 }
@@ -256,12 +259,13 @@ TEST_F(FlowNodes, ASuccessNodeEndsTheLevelWhileSideNodesStillRun) {
 TEST_F(FlowNodes, CompleteOneMissionGrantsItsStarTask) {
     CompleteOneMission* grant = Node<CompleteOneMission>("Grant");
     MissionNode* next = Node<MissionNode>("Next");
+    UITween* star2 = leveltest::MakeNamedTween("BestStar2");
     tw.Step();
     grant->MissionStart();
     EXPECT_TRUE(mission->star2);
     EXPECT_FALSE(mission->star1);
     EXPECT_TRUE(tw.log().Contains("Task done: TASK1 Use the indicator."));
-    EXPECT_TRUE(tw.log().Contains("ShowTween BestStar2"));
+    EXPECT_TRUE(star2->isShow);
     EXPECT_TRUE(next->isActive);
 
     rule->FailInGameMission(2);

@@ -13,6 +13,7 @@
 #include "engine/testing/TestWorld.h"
 #include "levels/InGameMission.h"
 #include "levels/LevelsTypes.h"
+#include "levels/tests/NamedTweenSupport.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -88,10 +89,12 @@ TEST_F(InGameMissionTest, StarsOutsideOneToThreeChangeNothing) {
     EXPECT_FALSE(mission->star1);
     EXPECT_TRUE(mission->star2);
     EXPECT_FALSE(mission->star3);
+    UITween* icons[] = {leveltest::MakeNamedTween("BestStar1"), leveltest::MakeNamedTween("BestStar2"),
+                        leveltest::MakeNamedTween("BestStar3")};
     mission->FreashStars();
-    EXPECT_TRUE(tw.log().Contains("HideTween BestStar1"));
-    EXPECT_TRUE(tw.log().Contains("ShowTween BestStar2"));
-    EXPECT_TRUE(tw.log().Contains("HideTween BestStar3"));
+    EXPECT_TRUE(icons[0]->isHide);
+    EXPECT_TRUE(icons[1]->isShow);
+    EXPECT_TRUE(icons[2]->isHide);
 }
 
 TEST_F(InGameMissionTest, TaskTextsCountFromZeroAndBadIndexesAreLoggedAndIgnored) {

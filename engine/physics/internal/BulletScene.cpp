@@ -78,13 +78,13 @@ void BulletScene::SetLayersCollide(int a, int b, bool collide) {
 bool BulletScene::PairAllowed(const CollisionRecord& a, const CollisionRecord& b) const {
     if (a.body && a.body == b.body) return false;  // parts of one body never meet
     if (!a.body && !b.body) return false;          // two static colliders have nothing to report
-    if (!LayersCollide(a.layer, b.layer)) return false;
     bool aIsBody = a.role == ObjectRole::Body, bIsBody = b.role == ObjectRole::Body;
+    // Solid against solid needs a body the step moves. Asked first: the broadphase offers every
+    // kinematic car against the ground each step.
+    if (!a.trigger && !b.trigger && !(aIsBody && a.dynamic) && !(bIsBody && b.dynamic)) return false;
+    if (!LayersCollide(a.layer, b.layer)) return false;
     if ((aIsBody && (!a.solid || !a.detect)) || (bIsBody && (!b.solid || !b.detect))) return false;
-    if ((a.body && !a.body->record.detect) || (b.body && !b.body->record.detect)) return false;
-    if (a.trigger || b.trigger) return true;
-    // Solid against solid needs a body the step moves.
-    return (aIsBody && a.dynamic) || (bIsBody && b.dynamic);
+    return !(a.body && !a.body->record.detect) && !(b.body && !b.body->record.detect);
 }
 
 void BulletScene::RefreshPairs(btCollisionObject& object) {

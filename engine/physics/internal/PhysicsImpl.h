@@ -60,7 +60,7 @@ struct PhysicsWorld::Impl {
                     physics_internal::BodyState* connected);
     void DestroyConstraint(physics_internal::JointState& j);
     void PushPoses();
-    void CheckChildren(physics_internal::BodyState& b);
+    void CheckChildren(physics_internal::BodyState& b, const Transform& bodyTransform);
     void PlaceAttachedTriggers(physics_internal::BodyState& b, bool updateBoxes);
     void WakeBodiesTouching(btCollisionObject& object);
 

@@ -1,5 +1,6 @@
 // Keeps the Bullet scene in step with the components: who owns which collider, compound shapes,
 // static colliders, and the poses handed over before each step.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -33,6 +34,31 @@ void ChainPose(const Collider& c, const Transform* bodyTransform, Vector3& posit
 
 bool IsIdentity(const Vector3& p, const Quaternion& q) {
     return p.x == 0 && p.y == 0 && p.z == 0 && q.x == 0 && q.y == 0 && q.z == 0;
+}
+
+// Bit for bit, as the matrices were compared: a NaN pose counts as unchanged, not as moved.
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+void NotePlaced(ColliderState& c, const Transform& t) {
+    c.placedMatrix = t.localToWorldMatrix();
+    c.placedAsRoot = !t.parent();
+    c.placedPosition = t.localPosition();
+    c.placedRotation = t.localRotation();
+    c.placedScale = t.localScale();
+    c.placed = true;
+}
+
+// Whether a static collider's transform is still where it was placed. Static colliders are most
+// of a level and are asked every step, so objects at the top skip building their matrix.
+bool StillPlaced(const ColliderState& c, const Transform& t) {
+    if (!c.placed) return false;
+    if (c.placedAsRoot && !t.parent())
+        return SameBytes(t.localPosition(), c.placedPosition) && SameBytes(t.localRotation(), c.placedRotation) &&
+               SameBytes(t.localScale(), c.placedScale);
+    return SameBytes(t.localToWorldMatrix().m, c.placedMatrix.m);
 }
 
 }  // namespace
@@ -76,6 +102,7 @@ ColliderState* PhysicsWorld::Impl::Resolve(const CollisionRecord* r, int childIn
 
 btTransform PhysicsWorld::Impl::BodyFrame(const BodyState& b, const Vector3& position,
                                           const Quaternion& rotation) const {
+    if (b.com.x == 0 && b.com.y == 0 && b.com.z == 0) return ToBt(position, rotation);
     Vector3 com = position + rotation * Vector3::Scale(b.lossyScale, b.com);
     return ToBt(com, rotation);
 }
@@ -116,7 +143,7 @@ void PhysicsWorld::Impl::RemoveCollider(Collider& c) {
     }
     RemoveObject(*s);
     c.state_ = nullptr;
-    contacts.Forget(s);
+    contacts.Forget(s, world);
     std::erase_if(colliders, [s](auto& p) { return p.get() == s; });
     structureDirty = true;
 }
@@ -286,6 +313,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
         ChainPose(*c.collider, bt, c.relativePosition, c.relativeRotation);
         (c.trigger ? b.triggers : b.solids).push_back(&c);
     }
+    b.partsOnBody = std::all_of(b.solids.begin(), b.solids.end(), [&](auto* c) { return c->collider->transform() == bt; }) &&
+                    std::all_of(b.triggers.begin(), b.triggers.end(), [&](auto* c) { return c->collider->transform() == bt; });
 
     // Centre of mass: as set, else the colliders' centres weighted by their volume.
     if (rb.centerOfMass_) {
@@ -433,8 +462,7 @@ void PhysicsWorld::Impl::BuildStatic(ColliderState& c) {
     // Static colliders sleep like Bullet's static bodies: no narrow phase against sleeping bodies.
     c.object->forceActivationState(ISLAND_SLEEPING);
     c.inWorld = true;
-    c.placedMatrix = c.collider->transform()->localToWorldMatrix();
-    c.placed = true;
+    NotePlaced(c, *c.collider->transform());
     WakeBodiesTouching(*c.object);
 }
 
@@ -462,16 +490,15 @@ void PhysicsWorld::Impl::PushPoses() {
             c.record.layer = layer;
             scene.RefreshPairs(*c.object);
         }
-        const Matrix4x4& m = c.collider->transform()->localToWorldMatrix();
-        if (c.placed && std::memcmp(m.m, c.placedMatrix.m, sizeof m.m) == 0) continue;
-        if (ShapeOutdated(c.shape, c.collider->shape(), c.collider->transform()->lossyScale())) {
+        const Transform& t = *c.collider->transform();
+        if (StillPlaced(c, t)) continue;
+        if (ShapeOutdated(c.shape, c.collider->shape(), t.lossyScale())) {
             BuildStatic(c);
             continue;
         }
         c.object->setWorldTransform(ColliderFrame(*c.collider));
         dw.updateSingleAabb(c.object.get());
-        c.placedMatrix = m;
-        c.placed = true;
+        NotePlaced(c, t);
         WakeBodiesTouching(*c.object);
     }
 
@@ -484,7 +511,7 @@ void PhysicsWorld::Impl::PushPoses() {
             b.record.layer = layer;
             scene.RefreshPairs(body);
         }
-        CheckChildren(b);
+        CheckChildren(b, *t);
         if (b.dirty) {
             RebuildBody(b);
             continue;
@@ -493,12 +520,16 @@ void PhysicsWorld::Impl::PushPoses() {
         if (b.movePosition || b.moveRotation) {
             Vector3 p;
             Quaternion q;
-            ReadPose(*t, p, q);
+            if (!b.movePosition || !b.moveRotation) ReadPose(*t, p, q);
             if (b.movePosition) p = *b.movePosition;
             if (b.moveRotation) q = *b.moveRotation;
             btTransform frame = BodyFrame(b, p, q);
             body.setWorldTransform(frame);
-            if (!kinematic) {
+            if (kinematic) {
+                b.pushedMove = true;
+                b.pushedPosition = p;
+                b.pushedRotation = q;
+            } else {
                 // A dynamic body is placed there outright.
                 body.setInterpolationWorldTransform(frame);
                 b.movePosition.reset();
@@ -523,14 +554,20 @@ void PhysicsWorld::Impl::PushPoses() {
                 b.written = true;
             }
         }
-        PlaceAttachedTriggers(b, false);
+        if (!b.triggers.empty()) PlaceAttachedTriggers(b, false);
     }
 }
 
-void PhysicsWorld::Impl::CheckChildren(BodyState& b) {
-    Transform* bt = b.rb->transform();
-    if (!SameBits(bt->lossyScale(), b.lossyScale)) {
+void PhysicsWorld::Impl::CheckChildren(BodyState& b, const Transform& bodyTransform) {
+    const Transform* bt = &bodyTransform;
+    if (!SameBits(bt->parent() ? bt->lossyScale() : bt->localScale(), b.lossyScale)) {
         b.dirty = true;
+        return;
+    }
+    if (b.partsOnBody) {
+        // Parts on the body's own object move and scale with it; their settings flag themselves.
+        for (const ColliderState* c : b.solids) b.dirty = b.dirty || c->dirty;
+        for (const ColliderState* c : b.triggers) b.dirty = b.dirty || c->dirty;
         return;
     }
     auto check = [&](ColliderState& c) {

@@ -55,6 +55,11 @@ struct ColliderState {
     Vector3 builtScale{1, 1, 1};  // the world scale the shape was built at
     int childIndex = -1;
     Matrix4x4 placedMatrix;  // static colliders: the transform they were last placed at
+    // ... and its local pose then. While the object stays at the top of the hierarchy that pose is
+    // its world pose, so it is compared instead of the matrix.
+    Vector3 placedPosition, placedScale;
+    Quaternion placedRotation;
+    bool placedAsRoot = false;
     bool placed = false;
 };
 
@@ -82,6 +87,12 @@ struct BodyState {
     btVector3 preCom{0, 0, 0};
     float dampingDrag = -1, dampingAngular = -1, dampingDt = -1;  // what the damping was set from
     int activeWheels = 0;
+    // Every collider sits on the body's own object, so none can move or scale apart from it.
+    bool partsOnBody = true;
+    // The kinematic move PushPoses handed to Bullet this step, for PullPoses to write back as is.
+    bool pushedMove = false;
+    Vector3 pushedPosition;
+    Quaternion pushedRotation;
 };
 
 struct JointState {

@@ -54,16 +54,28 @@ void PhysicsWorld::Impl::PullPoses() {
         bool kinematic = b.rb->isKinematic();
         bool moved = kinematic ? (b.movePosition || b.moveRotation) : body.isActive();
         if (moved) {
-            const btTransform& frame = body.getWorldTransform();
-            Quaternion q = FromBt(frame.getRotation());
-            Vector3 p = FromBt(frame.getOrigin()) - q * Vector3::Scale(b.lossyScale, b.com);
-            t->SetPositionAndRotation(p, q);
+            Vector3 p;
+            Quaternion q;
+            if (kinematic && b.pushedMove) {
+                // Bullet never moves a kinematic body itself: it stands where PushPoses put it.
+                p = b.pushedPosition;
+                q = b.pushedRotation;
+            } else {
+                const btTransform& frame = body.getWorldTransform();
+                q = FromBt(frame.getRotation());
+                p = FromBt(frame.getOrigin()) - q * Vector3::Scale(b.lossyScale, b.com);
+            }
+            // A body that stood still (a parked car moved to where it is) leaves its transform,
+            // and the world matrices below it, alone.
+            bool unchanged = !t->parent() && SameBits(t->localPosition(), p) && SameBits(t->localRotation(), q);
+            if (!unchanged) t->SetPositionAndRotation(p, q);
             ReadPose(*t, b.writtenPosition, b.writtenRotation);
             b.written = true;
             b.movePosition.reset();
             b.moveRotation.reset();
         }
-        PlaceAttachedTriggers(b, true);
+        b.pushedMove = false;
+        if (!b.triggers.empty()) PlaceAttachedTriggers(b, true);
     }
 }
 
@@ -88,7 +100,7 @@ void PhysicsWorld::Impl::CollectContacts() {
             contacts.Add(a, b, point, pt.m_normalWorldOnB, pt.getDistance(), pt.getAppliedImpulse());
         }
     }
-    contacts.EndStep();
+    contacts.EndStep(world);
 }
 
 }  // namespace engine

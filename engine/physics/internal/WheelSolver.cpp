@@ -21,6 +21,7 @@ struct Contact {
     btRigidBody* body = nullptr;
     btRigidBody* ground = nullptr;  // a dynamic body under the wheel, if any
     btVector3 point, normal, forward, side, up;
+    btVector3 arm;  // from the body's centre of mass to the point; the solve does not move the body
     float load = 0;
     float sideLimit = 0, forwardLimit = 0, brakeLimit = 0;
     float sideImpulse = 0, brakeImpulse = 0;
@@ -35,10 +36,22 @@ float EffectiveMass(btRigidBody& body, const btVector3& point, const btVector3& 
 
 // Velocity of the body at the contact at the end of this step, counting what gravity and the
 // forces gathered this step (the springs) will add to what it has now.
-btVector3 PredictedVelocity(const Contact& c) {
-    btRigidBody& body = *c.body;
-    btVector3 rel = c.point - body.getCenterOfMassPosition();
-    return body.getLinearVelocity() + c.linearGain + (body.getAngularVelocity() + c.angularGain).cross(rel);
+inline btVector3 PredictedVelocity(const Contact& c) {
+    const btRigidBody& body = *c.body;
+    return body.getLinearVelocity() + c.linearGain + (body.getAngularVelocity() + c.angularGain).cross(c.arm);
+}
+
+// Where a point given in t's own space is in the world, and t's world rotation, in one walk up the
+// chain of local poses: the same sums as t's matrix and rotation(), without building the matrices
+// the last step's poses made stale.
+void WorldPose(const Transform& t, Vector3 point, Vector3& worldPoint, Quaternion& worldRotation) {
+    point = t.localPosition() + t.localRotation() * Vector3::Scale(t.localScale(), point);
+    worldRotation = t.localRotation();
+    for (const Transform* up = t.parent(); up; up = up->parent()) {
+        point = up->localPosition() + up->localRotation() * Vector3::Scale(up->localScale(), point);
+        worldRotation = up->localRotation() * worldRotation;
+    }
+    worldPoint = point;
 }
 
 void ApplyAt(btRigidBody& body, const btVector3& impulse, const btVector3& point) {
@@ -67,9 +80,10 @@ void WheelSolver::Step(PhysicsWorld::Impl& physics, float dt) {
         if (b) b->activeWheels++;
 
     for (auto& [w, b] : active) {
-        Transform* t = w->transform();
-        Vector3 up = t->up();
-        Vector3 origin = t->TransformPoint(w->center());
+        Vector3 origin;
+        Quaternion rotation;
+        WorldPose(*w->transform(), w->center(), origin, rotation);
+        Vector3 up = rotation * Vector3::up();
         float travel = std::max(0.0f, w->suspensionDistance);
         float radius = std::max(0.01f, w->radius);
         if (!b || b->rb->isKinematic()) {
@@ -142,13 +156,15 @@ void WheelSolver::Step(PhysicsWorld::Impl& physics, float dt) {
         body.applyForce(c.up * force, application - body.getCenterOfMassPosition());
         if (c.ground) c.ground->applyForce(-c.up * force, c.point - c.ground->getCenterOfMassPosition());
 
-        btVector3 forward = ToBt(Quaternion::AngleAxis(w->steerAngle, up) * t->forward());
+        Vector3 rolling = rotation * Vector3::forward();
+        btVector3 forward = ToBt(w->steerAngle == 0 ? rolling : Quaternion::AngleAxis(w->steerAngle, up) * rolling);
         forward -= c.normal * forward.dot(c.normal);
-        c.forward = forward.length2() > 1e-9f ? forward.normalized() : ToBt(t->forward());
+        c.forward = forward.length2() > 1e-9f ? forward.normalized() : ToBt(rolling);
         c.side = c.normal.cross(c.forward).normalized();
         c.point = application;
+        c.arm = application - body.getCenterOfMassPosition();
 
-        btVector3 v = body.getVelocityInLocalPoint(c.point - body.getCenterOfMassPosition());
+        btVector3 v = body.getVelocityInLocalPoint(c.arm);
         float along = v.dot(c.forward), across = v.dot(c.side);
         float reference = std::max(std::fabs(along), 1.0f);
         float sideSlip = across / reference;
@@ -162,7 +178,7 @@ void WheelSolver::Step(PhysicsWorld::Impl& physics, float dt) {
         // The engine's push, as far as the tyre grips.
         float drive = std::clamp(w->motorTorque / radius * dt, -c.forwardLimit, c.forwardLimit);
         if (drive != 0) {
-            ApplyAt(body, c.forward * drive, c.point);
+            body.applyImpulse(c.forward * drive, c.arm);
             if (c.ground) ApplyAt(*c.ground, -c.forward * drive, c.point);
         }
 
@@ -192,14 +208,14 @@ void WheelSolver::Step(PhysicsWorld::Impl& physics, float dt) {
             if (c.sideMass > 0) {
                 float wanted = -v.dot(c.side) * c.sideMass;
                 float next = std::clamp(c.sideImpulse + wanted, -c.sideLimit, c.sideLimit);
-                ApplyAt(*c.body, c.side * (next - c.sideImpulse), c.point);
+                c.body->applyImpulse(c.side * (next - c.sideImpulse), c.arm);
                 c.sideImpulse = next;
                 v = PredictedVelocity(c);
             }
             if (c.brakeLimit > 0 && c.forwardMass > 0) {
                 float wanted = -v.dot(c.forward) * c.forwardMass;
                 float next = std::clamp(c.brakeImpulse + wanted, -c.brakeLimit, c.brakeLimit);
-                ApplyAt(*c.body, c.forward * (next - c.brakeImpulse), c.point);
+                c.body->applyImpulse(c.forward * (next - c.brakeImpulse), c.arm);
                 c.brakeImpulse = next;
             }
         }

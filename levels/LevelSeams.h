@@ -1,0 +1,49 @@
+#pragma once
+// What the level rule needs of parts of the game it does not own and that are still being
+// written: traffic, the weather, the flying reward label, the cup celebration, the radio clips,
+// the stamina refill dialog, the device's vibration and the chosen mode. One object answers them
+// all; the default one gives neutral answers (nothing found, nothing to do) and reaches the
+// components that exist by their operations' names, so a level still runs end to end. Tests
+// install their own.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class LevelSeams {
+public:
+    virtual ~LevelSeams() = default;
+
+    static LevelSeams& Current();
+    // Null puts the defaults back.
+    static void Use(std::shared_ptr<LevelSeams> seams);
+
+    // Traffic: removes every traffic car; the respawn pose is false when the system has none.
+    virtual void ClearTraffic(engine::GameObject* traffic);
+    virtual bool RespawnPose(engine::GameObject* traffic, engine::Vector3& position,
+                             engine::Vector3& eulerAngles);
+
+    // Weather of the scene: its preset number (-1 unknown) and its rain object.
+    virtual int WeatherNumber(engine::GameObject* sceneChanger);
+    virtual engine::GameObject* RainObject(engine::GameObject* sceneChanger);
+
+    // Starts the reward label's flight; the seconds it takes.
+    virtual float PlayRewardLabel(engine::GameObject* label);
+    virtual void PlayCelebration(const engine::Vector3& at, engine::Transform* parent);
+    virtual void PlayRadioClip(const std::string& clipName);
+    // Opens the stamina refill dialog; `onRefilled` runs after a successful refill.
+    virtual void OpenStaminaRefill(std::function<void()> onRefilled);
+    virtual void Vibrate();
+
+    // The chosen mode, from the stored flags ("IsFreeMode", "FreeModeIsUnLock",
+    // "HaveEnteredFreeMode"; a flag is set only when stored as exactly 1).
+    virtual bool IsFreeMode();
+    // Free ride unlocked and never entered: worth a hint on the win panel.
+    virtual bool ShowCanPlayFreeMode();
+};

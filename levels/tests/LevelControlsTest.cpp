@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/Loading.h"
+#include "economy/PPSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
+#include "kits/vehicle/CarController.h"
+#include "levels/tests/LevelRuleFixture.h"
+#include "vehicles/CarBackCameraDeal.h"
+#include "vehicles/SmoothFollow.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace ruletest {
+namespace {
+
+using LevelControls = LevelRuleTest;
+
+TEST_F(LevelControls, PauseStopsTheGameAndAReopenWithinTheCloseDelayKeepsThePanel) {
+    StartLevel();
+    rule->userCar->canControl = false;  // a scripted sequence has the vehicle
+    rule->ShowPause();
+    EXPECT_FALSE(rule->isPause);
+    rule->userCar->canControl = true;
+
+    GameObject::Find("HUD/TopBar/PauseButton")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(ui->pause->activeSelf());
+    EXPECT_TRUE(Shown("Pause"));
+    Wait(0.5);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    rule->HidePause();
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    Wait(0.5);
+    rule->ShowPause();  // back before the closing panel went
+    Wait(1.0);
+    EXPECT_TRUE(ui->pause->activeSelf());
+    rule->HidePause();
+    Wait(1.1);
+    EXPECT_FALSE(ui->pause->activeSelf());
+
+    PostWin();  // over the win panel there is no pause
+    Wait(2.1);
+    rule->ShowPause();
+    rule->HidePause();
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_FALSE(ui->pause->activeSelf());
+}
+
+TEST_F(LevelControls, TheResultButtonsLeaveThroughTheLoadingScene) {
+    struct Case {
+        const char* name;
+        int level;
+        std::function<void(CarParkGameRule&)> press;
+        const char* scene;
+        int levelAfter;
+    };
+    const std::vector<Case> cases = {
+        {"next level", 2, [](CarParkGameRule& r) { r.OnNextLevel(); }, "Garage", 3},
+        {"next after the last level", 4, [](CarParkGameRule& r) { r.OnNextLevel(); }, "Cover", 4},
+        {"garage", 2, [](CarParkGameRule& r) { r.OnLevelSelect(); }, "Garage", 2},
+        {"menu", 2, [](CarParkGameRule& r) { r.OnMenu(); }, "Cover", 2},
+    };
+    User()->nowlevel = 4;  // level 4 has a record but no template: it still has result buttons
+    StartLevel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        User()->nowlevel = c.level;
+        Loading::loadName.clear();
+        c.press(*rule);
+        EXPECT_EQ(Loading::loadName, c.scene);
+        EXPECT_EQ(User()->nowlevel.get(), c.levelAfter);
+    }
+}
+
+TEST_F(LevelControls, ARestartWithoutStaminaWaitsForTheRefill) {
+    StartLevel();
+    PPSystem::Instance()->nowPP = 0;
+    Loading::loadName.clear();
+    rule->OnReset();
+    EXPECT_EQ(seams->refillsOpened, 1);
+    EXPECT_EQ(Loading::loadName, "");
+    PPSystem::Instance()->nowPP = 10;
+    ASSERT_TRUE(seams->onRefilled);
+    seams->onRefilled();
+    EXPECT_EQ(Loading::loadName, "ingame");
+}
+
+TEST_F(LevelControls, CameraButtonsSwitchPresetsAndTheBackButtonFollowsTheHitch) {
+    StartLevel();
+    SmoothFollow* rig = rule->followCamera.get();
+    auto& buttons = ui->cameraButtons;
+    ASSERT_EQ(buttons.size(), 4u);
+    buttons[1]->GetComponent<engine::Button>()->onClick.Invoke();  // the cab view, as the scene wires it
+    EXPECT_EQ(rig->nowFollowData->name, "FristCamera");
+    EXPECT_TRUE(Selected(buttons[1].get()));
+    EXPECT_FALSE(Selected(buttons[3].get()));
+    EXPECT_TRUE(Shown("ArrowInCab"));
+    Wait(1.0);
+    EXPECT_NEAR(rule->ingameMission->firstCameraKeepTime, 1.0f, 0.05f);
+
+    rule->ChangeBackCameraFar();  // a body was hooked on: the back button now means the far view
+    EXPECT_EQ(buttons[3]->buttonName, "CarBack2");
+    EXPECT_EQ(rig->nowFollowData->name, "FristCamera");  // not in the back view: no switch
+    rule->ChangeCameraByName(buttons[3]->gameObject());
+    EXPECT_EQ(rig->nowFollowData->name, "CarBack2");
+    EXPECT_FALSE(Shown("ArrowInCab"));
+    rule->ChangeBackCameraNear();  // in the far view the button takes the near one at once
+    EXPECT_EQ(rig->nowFollowData->name, "CarBack");
+
+    auto* tilt = rig->GetComponent<CarBackCameraDeal>();
+    rule->ChangeBackCameraAngle45();
+    EXPECT_TRUE(tilt->useAngel);
+    rule->ChangeBackCameraAngle0();
+    EXPECT_FALSE(tilt->useAngel);
+
+    buttons.resize(2);  // a HUD with fewer buttons: logged, nothing breaks
+    rule->ChangeBackCameraFar();
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Warning, "no fourth camera button"));
+}
+
+TEST_F(LevelControls, TheRadioStepsThroughItsClipsThenGoesOff) {
+    StartLevel();
+    rule->MusicList = {"a", "b"};
+    // The playlist started with the level counts as the first clip.
+    EXPECT_EQ(rule->PlayNextMuisc(), "Radio 2");
+    EXPECT_EQ(rule->PlayNextMuisc(), "");
+    EXPECT_EQ(rule->nowMuiscIndex, -1);
+    EXPECT_EQ(rule->PlayNextMuisc(), "Radio 1");
+    EXPECT_EQ(seams->radioClips, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(LevelControls, RewardsArePaidWhenTheLabelLandsAlsoWhileTheGameStands) {
+    StartLevel();
+    rule->ShowPause();
+    rule->CheckPointEnter();
+    EXPECT_EQ(TextOf(rule->getRewardText), "+40");
+    Wait(1.9);
+    EXPECT_EQ(User()->money.get(), 100);
+    Wait(0.2);
+    EXPECT_EQ(User()->money.get(), 140);
+
+    rule->ShowFreeModeMissionReward();
+    Wait(2.1);
+    EXPECT_EQ(User()->money.get(), 340);
+    EXPECT_EQ(rule->freeModeCheckPointNumber, 1);
+    EXPECT_EQ(rule->freeModeCashReward_Total, 200);
+    EXPECT_EQ(TextOf(ui->nowMoneyText), "200");
+}
+
+// The vehicle goes up out of sight, the traffic is cleared, and it comes down on the respawn
+// point (the traffic system's pose here); a second press and the fade's call-back at full black
+// start nothing more.
+TEST_F(LevelControls, OneResetRunsAtATimeAndPutsTheVehicleOnTheRespawnPoint) {
+    StartLevel();
+    GameObject* bus = rule->vehicle();
+    rule->ResetCarPosition();
+    rule->ResetCarPosition();
+    int lifts = 0;
+    bool up = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        tw.Step(1, kFrame);
+        bool high = bus->transform()->position().y > 500.0f;
+        if (high && !up) ++lifts;
+        up = high;
+        if (!rule->IsResetting()) break;
+    }
+    EXPECT_EQ(lifts, 1);
+    EXPECT_FALSE(rule->IsResetting());
+    Vector3 at = bus->transform()->position();
+    EXPECT_NEAR(at.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 3.5f, 0.1f);  // the respawn point, 3 up
+    EXPECT_FALSE(bus->GetComponent<engine::Rigidbody>()->isKinematic());
+    Wait(1.5);
+    EXPECT_EQ(lifts, 1);
+    EXPECT_GE(Count("already being put back"), 2u);
+
+    rule->ResetCarPosition();  // once it is over, the next reset runs
+    EXPECT_TRUE(rule->IsResetting());
+}
+
+}  // namespace
+}  // namespace ruletest

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "core/TimeManager.h"
+#include "levels/tests/LevelRuleFixture.h"
+
+namespace ruletest {
+namespace {
+
+// The win panel plays out on real time while the game stands: 2 s of slow motion after the
+// mission, then 1.0 s + 0.3 s per star (+0.5 s for the cup) until "winOver", rate-me 1 s later.
+struct WinCase {
+    const char* name;
+    bool star2, star3;
+    double winOver;  // seconds after the panel opened
+    double cup;      // -1: no cup
+};
+
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WinTimings : public LevelRuleTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinTimings, TheWinPanelPlaysOutOnRealTimeWhileTheGameStands) {
+    const WinCase& c = GetParam();
+    StartLevel();
+    EarnStars(c.star2, c.star3);
+    PostWin();
+    EXPECT_EQ(engine::Time::timeScale, 0.5f);
+    EXPECT_TRUE(rule->ingameMission->star1);
+
+    double panel = StepUntil([&] { return ui->win->activeSelf(); }, 3.0);
+    EXPECT_NEAR(panel, 2.0, 2 * kFrame);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_TRUE(rule->isPause);
+    EXPECT_TRUE(Shown("Star1"));
+    EXPECT_EQ(Shown("Star2"), c.star2);
+    EXPECT_EQ(Shown("Star3"), c.star3);
+    EXPECT_FALSE(Shown("winOver"));
+    const float gameTime = engine::Time::time;
+
+    double winOver = -1, cup = -1, buttons = -1;
+    for (int frame = 1; frame * kFrame <= 5.0; ++frame) {
+        tw.Step(1, kFrame);
+        const double at = frame * kFrame;
+        if (winOver < 0 && Shown("winOver")) winOver = at;
+        if (cup < 0 && ui->cupRoot->activeSelf()) cup = at;
+        if (buttons < 0 && Shown("winOverButton")) buttons = at;
+    }
+    EXPECT_NEAR(winOver, c.winOver, 2 * kFrame);
+    EXPECT_NEAR(buttons, c.winOver + 1.0, 2 * kFrame);  // no rate-me prompt due: the buttons at once
+    if (c.cup < 0)
+        EXPECT_LT(cup, 0);
+    else
+        EXPECT_NEAR(cup, c.cup, 2 * kFrame);
+    EXPECT_EQ(seams->celebrations, c.cup < 0 ? 0 : 1);
+    EXPECT_EQ(engine::Time::time, gameTime);  // game time never moved
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, WinTimings,
+                         ::testing::Values(WinCase{"MainOnly", false, false, 1.3, -1},
+                                           WinCase{"FirstAndThird", false, true, 1.6, -1},
+                                           WinCase{"AllThree", true, true, 2.4, 1.9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using WinRewards = LevelRuleTest;
+
+// A retry reloads the scene in the same run, so the stored progress carries over.
+TEST_F(WinRewards, TheFirstTimeBonusIsPaidOnceAndTheBestStarCountIsKept) {
+    StartLevel();
+    EarnStars(true, true);
+    PostWin();
+    Wait(2.1);
+    EXPECT_EQ(TextOf(ui->Bonue1), "+120");
+    EXPECT_EQ(TextOf(ui->Bonus2), "+60");
+    EXPECT_EQ(TextOf(ui->Bonus3), "+30");
+    EXPECT_EQ(TextOf(ui->totalBonus), "210");
+    EXPECT_EQ(User()->money.get(), 310);
+    auto level = Level(2);
+    EXPECT_TRUE(level->mission1complete && level->mission2complete && level->mission3complete);
+    EXPECT_EQ(level->nowStars.get(), 3);
+    EXPECT_TRUE(Level(3)->isunlcok.get());
+    EXPECT_TRUE(Selected(ui->yes1.get()) && Selected(ui->yes2.get()) && Selected(ui->yes3.get()));
+
+    TimeManager::SetScale(1.0f);
+    StartLevel();
+    EarnStars(false, true);  // star 3 pays no repeat bonus on this level
+    PostWin();
+    Wait(2.1);
+    EXPECT_EQ(TextOf(ui->Bonue1), "+20");
+    EXPECT_EQ(TextOf(ui->Bonus2), "+0");
+    EXPECT_EQ(TextOf(ui->Bonus3), "+0");
+    EXPECT_EQ(TextOf(ui->totalBonus), "20");
+    EXPECT_EQ(User()->money.get(), 330);
+    EXPECT_EQ(Level(2)->nowStars.get(), 3);  // two stars do not lower three
+    EXPECT_TRUE(Selected(ui->yes1.get()));
+    EXPECT_FALSE(Selected(ui->yes2.get()));  // not earned
+    EXPECT_FALSE(Selected(ui->yes3.get()));  // earned, but worth nothing this time
+}
+
+// Each case ends the level one way and then tries to end it again another way.
+struct EndCase {
+    const char* name;
+    std::function<void(LevelRuleTest&, CarParkGameRule&)> first, second;
+    bool won;
+    int money;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelEndsOnce : public LevelRuleTest, public ::testing::WithParamInterface<EndCase> {
+public:
+    using LevelRuleTest::PostWin;
+    using LevelRuleTest::Wait;
+};
+
+TEST_P(LevelEndsOnce, OnlyTheFirstEndingCounts) {
+    const EndCase& c = GetParam();
+    StartLevel();
+    c.first(*this, *rule);
+    Wait(1.2);
+    c.second(*this, *rule);
+    Wait(4.0);
+    EXPECT_EQ(ui->win->activeSelf(), c.won);
+    EXPECT_EQ(ui->fail->activeSelf(), !c.won);
+    EXPECT_EQ(rule->levelEnd(), c.won ? CarParkGameRule::LevelEnd::Won : CarParkGameRule::LevelEnd::Failed);
+    EXPECT_EQ(User()->money.get(), c.money);
+    if (c.won) {
+        EXPECT_EQ(TextOf(ui->infoText), "");  // neither "Time Out!" nor "Accident!"
+    }
+}
+
+void Win(LevelRuleTest& t, CarParkGameRule&) {
+    static_cast<LevelEndsOnce&>(t).PostWin();
+}
+void TimeOut(LevelRuleTest& t, CarParkGameRule& rule) {
+    rule.time = 0.0f;
+    static_cast<LevelEndsOnce&>(t).Wait(0.1);
+}
+void Accident(LevelRuleTest&, CarParkGameRule& rule) {
+    rule.CarDead();
+}
+
+// The main mission alone pays 100 + 20 on top of the 100 the player had.
+INSTANTIATE_TEST_SUITE_P(Endings, LevelEndsOnce,
+                         ::testing::Values(EndCase{"WinThenWinAgain", Win, Win, true, 220},
+                                           EndCase{"WinThenTimeOut", Win, TimeOut, true, 220},
+                                           EndCase{"WinThenAccident", Win, Accident, true, 220},
+                                           EndCase{"TimeOutThenWin", TimeOut, Win, false, 100},
+                                           EndCase{"AccidentThenWin", Accident, Win, false, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ruletest
