@@ -58,7 +58,7 @@ void PairIndex::erase(uint64_t key) {
     // home slot; lookups then never meet a gap inside a run.
     for (size_t j = (hole + 1) & mask; Used(slots_[j]); j = (j + 1) & mask) {
         size_t home = Home(slots_[j].key);
-        bool staysPut = hole < home && home <= j;
+        bool staysPut = hole < j ? (hole < home && home <= j) : (hole < home || home <= j);
         if (staysPut) continue;
         slots_[hole] = slots_[j];
         hole = j;

@@ -142,6 +142,49 @@ TEST_F(PhysicsTest, HandlerDestroyingEitherObjectDoesNotBreakTheDispatch) {
     }
 }
 
+// Counts the stays it hears and keeps the body the last one named for the other side.
+class StayWatch : public Script {
+public:
+    int stays = 0;
+    Rigidbody* otherBody = nullptr;
+    void OnCollisionStay(Collision& c) override {
+        ++stays;
+        otherBody = c.rigidbody;
+    }
+};
+
+// Both the collider's object and its body's object hear its contacts, scripts added while the
+// contact goes on included.
+TEST_F(PhysicsTest, ScriptAddedMidContactHearsTheStaysThatFollow) {
+    for (bool onBodyObject : {false, true}) {
+        SCOPED_TRACE(onBodyObject ? "on the body's object" : "on the collider's object");
+        TestWorld fresh;
+        Ground();
+        GameObject* cart = GameObject::Create("cart");
+        cart->transform()->SetPosition({0, 0.5f, 0});
+        Body(cart);
+        GameObject* bumper = Box("bumper", {0, 0.5f, 0}, {1, 1, 1}, cart);
+        fresh.Step(30, kStep);  // resting on the ground by now
+        auto* watch = (onBodyObject ? cart : bumper)->AddComponent<StayWatch>();
+        fresh.Step(5, kStep);
+        EXPECT_EQ(watch->stays, 5);
+    }
+}
+
+TEST_F(PhysicsTest, CollisionNamesTheOtherSidesBodyOnceItHasOne) {
+    GameObject* ground = Ground();
+    GameObject* box = Box("box", {0, 0.5f, 0}, {1, 1, 1});
+    Body(box);
+    auto* watch = box->AddComponent<StayWatch>();
+    Steps(20);
+    ASSERT_GT(watch->stays, 0);
+    EXPECT_EQ(watch->otherBody, nullptr);
+    Rigidbody* groundBody = Body(ground);
+    groundBody->SetIsKinematic(true);
+    Steps(5);
+    EXPECT_EQ(watch->otherBody, groundBody);
+}
+
 TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
     Ground();
     GameObject* box = Box("ghost", {0, 2, 0}, {1, 1, 1});
