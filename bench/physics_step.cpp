@@ -1,8 +1,10 @@
 // The physics step of a level-like world: ground, 30 static boxes, the player's car on four
 // wheels, 20 kinematic traffic cars circling, 5 trigger bays. Stepped 1,000 times through the
 // engine (frames of one fixed step each: scripts, transform hand-over, wheels, Bullet, contact
-// pairs) and, beside it, the same bodies stepped through Bullet directly with the same wheel rays
-// and trigger scan. Budget: the engine within 1.3 times Bullet alone (the "ratio" counter).
+// pairs) and, beside it, the same bodies stepped through Bullet directly doing the same work: the
+// same pedal-to-torque sums, wheel rays, suspension and grip solve, traffic moves and contact-pair
+// scan. Both sides build their world before the clock starts. Budget: the engine within 1.3 times
+// Bullet alone (the "ratio" counter); "car_gap_m" shows both cars drove the same run.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -70,6 +72,7 @@ public:
 struct EngineLevel {
     TestWorld tw;
     kits::FixedVehicleInput input;
+    Rigidbody* carBody = nullptr;
 
     EngineLevel() {
         RegisterPhysicsTypes(TypeRegistry::Global());
@@ -115,7 +118,6 @@ struct EngineLevel {
     }
     void Run(int steps) { tw.Step(steps, kDt); }
     Vector3 carPosition() const { return carBody->position(); }
-    Rigidbody* carBody = nullptr;
 };
 
 // ---- Bullet alone ----
@@ -130,7 +132,8 @@ constexpr float kTouchDistance = 0.01f;
 // Groups that pair exactly what the engine's pair filter lets meet: the car with everything,
 // triggers also with kinematic bodies, nothing else.
 constexpr int kCarGroup = btBroadphaseProxy::DefaultFilter, kSolidGroup = btBroadphaseProxy::StaticFilter,
-              kTriggerGroup = btBroadphaseProxy::SensorTrigger, kTrafficGroup = btBroadphaseProxy::KinematicFilter;
+              kTriggerGroup = btBroadphaseProxy::SensorTrigger,
+              kTrafficGroup = btBroadphaseProxy::KinematicFilter;
 constexpr int kGripIterations = 4;
 constexpr float kTwoPi = 6.28318531f;
 
@@ -141,7 +144,8 @@ struct Curve {
         float s = std::fabs(slip);
         if (s <= extremumSlip) return extremumValue;
         if (s >= asymptoteSlip) return asymptoteValue;
-        return extremumValue + (asymptoteValue - extremumValue) * (s - extremumSlip) / (asymptoteSlip - extremumSlip);
+        return extremumValue +
+               (asymptoteValue - extremumValue) * (s - extremumSlip) / (asymptoteSlip - extremumSlip);
     }
 };
 constexpr Curve kForwardGrip{0.4f, 1.0f, 0.8f, 0.5f}, kSideGrip{0.2f, 1.0f, 0.5f, 0.75f};
@@ -156,8 +160,10 @@ struct BoxRay : btBroadphaseRayCallback {
 
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == ignore || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return true;
-        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;  // only boxes here
+        if (object == ignore || (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+            return true;
+        if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE)
+            return true;  // only boxes here
         const auto& box = *static_cast<const btBoxShape*>(object->getCollisionShape());
         const btTransform& where = object->getWorldTransform();
         btVector3 o = where.invXform(from), d = where.getBasis().transpose() * (to - from);
@@ -215,7 +221,8 @@ struct PlainCar {
         if (x <= kCurve[0][0]) return kCurve[0][1];
         for (int i = 1; i < 5; ++i)
             if (x <= kCurve[i][0])
-                return kCurve[i - 1][1] + (kCurve[i][1] - kCurve[i - 1][1]) * (x - kCurve[i - 1][0]) / (kCurve[i][0] - kCurve[i - 1][0]);
+                return kCurve[i - 1][1] + (kCurve[i][1] - kCurve[i - 1][1]) * (x - kCurve[i - 1][0]) /
+                                              (kCurve[i][0] - kCurve[i - 1][0]);
         return kCurve[4][1];
     }
     void Update(float pedal, float wheel) {
@@ -232,8 +239,8 @@ struct PlainCar {
             if ((shiftTimer -= kDt) <= 0) gear = targetGear, shifting = false;
         } else {
             int next = rpm > 5800 && gear < 5 && gas > 0.1f && v.length() * 3.6f < 40 ? gear + 1
-                       : rpm < 2500 && gear > 0                                     ? gear - 1
-                                                                                    : gear;
+                       : rpm < 2500 && gear > 0                                       ? gear - 1
+                                                                                      : gear;
             if (next != gear) targetGear = next, shifting = true, shiftTimer = 0.3f;
         }
         float torque = 0;
@@ -260,12 +267,14 @@ struct BulletLevel {
     float wheelRpm[4] = {0, 0, 0, 0};
     int step = 0;
 
-    // Touching pairs, keyed by the two objects' indices, diffed step to step.
+    // Touching pairs, keyed by the two objects' indices, diffed step to step; like the engine's,
+    // a solid pair keeps its first 16 points for whoever handles the contact.
     struct Pair {
         uint64_t key = 0;
         bool trigger = false;
         int points = 0;
         btVector3 impulse{0, 0, 0}, relativeVelocity{0, 0, 0};
+        btVector3 point[16], normal[16];
     };
     std::vector<Pair> pairs, nextPairs;
     std::unordered_map<uint64_t, size_t> index, nextIndex;
@@ -343,13 +352,13 @@ struct BulletLevel {
     void Wheels() {
         struct Contact {
             int wheel;
-            const btRigidBody* ground;
             btVector3 point, forward, side;
             float sideLimit, brakeLimit, sideMass, forwardMass, sideImpulse = 0, brakeImpulse = 0;
         };
         Contact contacts[4];
         int count = 0;
-        const float travel = 0.3f, radius = 0.35f, sprung = 1200.0f / 4, inertia = 0.5f * 20 * radius * radius;
+        const float travel = 0.3f, radius = 0.35f, sprung = 1200.0f / 4,
+                    inertia = 0.5f * 20 * radius * radius;
         const btTransform& frame = car->getWorldTransform();
         btVector3 up = frame.getBasis().getColumn(1), ahead = frame.getBasis().getColumn(2);
         auto velocityAt = [](const btRigidBody& b, const btVector3& p) {
@@ -382,12 +391,12 @@ struct BulletLevel {
             btVector3 closing = velocityAt(*car, point);
             auto* hitBody = btRigidBody::upcast(ray.hit);
             if (hitBody) closing -= velocityAt(*hitBody, point);
-            float force = std::max(0.0f, sprung * 9.81f + 35000 * (travel - spring - 0.15f) + 4500 * -closing.dot(up));
+            float force =
+                std::max(0.0f, sprung * 9.81f + 35000 * (travel - spring - 0.15f) + 4500 * -closing.dot(up));
             car->applyForce(up * force, point - car->getCenterOfMassPosition());
 
             Contact& c = contacts[count++];
             c.wheel = i;
-            c.ground = hitBody && !hitBody->isStaticOrKinematicObject() ? hitBody : nullptr;
             c.point = point;
             btVector3 normal = ray.normal.normalized();
             btVector3 forward = quatRotate(btQuaternion(up, steer * SIMD_RADS_PER_DEG), ahead);
@@ -395,7 +404,8 @@ struct BulletLevel {
             c.forward = forward.normalized();
             c.side = normal.cross(c.forward).normalized();
             btVector3 v = velocityAt(*car, point);
-            float along = v.dot(c.forward), across = v.dot(c.side), reference = std::max(std::fabs(along), 1.0f);
+            float along = v.dot(c.forward), across = v.dot(c.side),
+                  reference = std::max(std::fabs(along), 1.0f);
             c.sideLimit = kSideGrip.At(across / reference) * force * kDt;
             float forwardLimit = kForwardGrip.At((omega * radius - along) / reference) * force * kDt;
             c.brakeLimit = std::min(driver.brake / radius * kDt, forwardLimit);
@@ -409,26 +419,32 @@ struct BulletLevel {
         btVector3 angularGain = car->getInvInertiaTensorWorld() * car->getTotalTorque() * kDt;
         auto predicted = [&](const Contact& c) {
             btVector3 rel = c.point - car->getCenterOfMassPosition();
-            return car->getLinearVelocity() + linearGain + (car->getAngularVelocity() + angularGain).cross(rel);
+            return car->getLinearVelocity() + linearGain +
+                   (car->getAngularVelocity() + angularGain).cross(rel);
         };
         for (int iteration = 0; iteration < kGripIterations; ++iteration)
             for (int k = 0; k < count; ++k) {
                 Contact& c = contacts[k];
                 btVector3 v = predicted(c);
                 if (c.sideMass > 0) {
-                    float next = std::clamp(c.sideImpulse - v.dot(c.side) * c.sideMass, -c.sideLimit, c.sideLimit);
-                    car->applyImpulse(c.side * (next - c.sideImpulse), c.point - car->getCenterOfMassPosition());
+                    float next =
+                        std::clamp(c.sideImpulse - v.dot(c.side) * c.sideMass, -c.sideLimit, c.sideLimit);
+                    car->applyImpulse(c.side * (next - c.sideImpulse),
+                                      c.point - car->getCenterOfMassPosition());
                     c.sideImpulse = next;
                     v = predicted(c);
                 }
                 if (c.brakeLimit > 0 && c.forwardMass > 0) {
-                    float next = std::clamp(c.brakeImpulse - v.dot(c.forward) * c.forwardMass, -c.brakeLimit, c.brakeLimit);
-                    car->applyImpulse(c.forward * (next - c.brakeImpulse), c.point - car->getCenterOfMassPosition());
+                    float next = std::clamp(c.brakeImpulse - v.dot(c.forward) * c.forwardMass, -c.brakeLimit,
+                                            c.brakeLimit);
+                    car->applyImpulse(c.forward * (next - c.brakeImpulse),
+                                      c.point - car->getCenterOfMassPosition());
                     c.brakeImpulse = next;
                 }
             }
         for (int k = 0; k < count; ++k)
-            wheelRpm[contacts[k].wheel] = predicted(contacts[k]).dot(contacts[k].forward) / radius * 60 / kTwoPi;
+            wheelRpm[contacts[k].wheel] =
+                predicted(contacts[k]).dot(contacts[k].forward) / radius * 60 / kTwoPi;
     }
 
     void ScanPairs() {
@@ -444,22 +460,30 @@ struct BulletLevel {
                 const btManifoldPoint& pt = manifold->getContactPoint(k);
                 if (pt.getDistance() > kTouchDistance) continue;
                 int ia = a->getUserIndex(), ib = b->getUserIndex();
-                uint64_t key = (static_cast<uint64_t>(std::min(ia, ib)) << 32) | static_cast<uint32_t>(std::max(ia, ib));
+                uint64_t key =
+                    (static_cast<uint64_t>(std::min(ia, ib)) << 32) | static_cast<uint32_t>(std::max(ia, ib));
                 auto [it, fresh] = nextIndex.try_emplace(key, nextPairs.size());
                 if (fresh) {
                     Pair p;
                     p.key = key;
-                    p.trigger = (a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE;
+                    p.trigger = (a->getCollisionFlags() | b->getCollisionFlags()) &
+                                btCollisionObject::CF_NO_CONTACT_RESPONSE;
                     nextPairs.push_back(p);
                 }
                 Pair& pair = nextPairs[it->second];
                 if (pair.trigger) continue;
                 btVector3 point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
                 if (pair.points++ == 0) {
-                    auto velocity = [&](int i) { return preLinear[i] + preAngular[i].cross(point - preCom[i]); };
+                    auto velocity = [&](int i) {
+                        return preLinear[i] + preAngular[i].cross(point - preCom[i]);
+                    };
                     pair.relativeVelocity = velocity(ia) - velocity(ib);
                 }
                 pair.impulse += pt.m_normalWorldOnB * pt.getAppliedImpulse();
+                if (pair.points <= 16) {
+                    pair.point[pair.points - 1] = point;
+                    pair.normal[pair.points - 1] = pt.m_normalWorldOnB;
+                }
             }
         }
         for (const Pair& old : pairs)
@@ -474,7 +498,8 @@ struct BulletLevel {
                 Vector3 p;
                 float yaw;
                 TrafficPose(i, step, p, yaw);
-                traffic[i]->setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), yaw), btVector3(p.x, p.y, p.z)));
+                btTransform pose(btQuaternion(btVector3(0, 1, 0), yaw), btVector3(p.x, p.y, p.z));
+                traffic[i]->setWorldTransform(pose);
                 traffic[i]->activate();
             }
             driver.FixedUpdate(*car, (std::fabs(wheelRpm[2]) + std::fabs(wheelRpm[3])) / 2);
@@ -537,8 +562,9 @@ void BM_BulletDirectSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletDirectSteps)->Unit(benchmark::kMillisecond);
 
-// Both in turn, best of three each, so the ratio compares like with like on this machine. Where
-// the two cars end up shows both sides drove the same run ("car_gap_m" stays small).
+// Both in turn, best of seven each, so the ratio compares like with like on this machine: with
+// other work on the machine, three rounds left the ratio swinging by a tenth from run to run.
+// Where the two cars end up shows both sides drove the same run ("car_gap_m" stays small).
 void BM_EngineOverBulletRatio(benchmark::State& state) {
     SetConsoleLogging(false);
     double engine = 1e9, bullet = 1e9;

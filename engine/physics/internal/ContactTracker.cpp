@@ -100,7 +100,8 @@ void ContactTracker::Forget(ColliderState* collider, const World& world) {
     for (const Pair& p : ended) Dispatch(p, Phase::Exit, world);
 }
 
-std::shared_ptr<const ContactTracker::Listeners> ContactTracker::ListenersOf(Collider* collider, const World& world) {
+std::shared_ptr<const ContactTracker::Listeners> ContactTracker::ListenersOf(Collider* collider,
+                                                                             const World& world) {
     if (world.hierarchyVersion() != listenersVersion_) {
         listeners_.clear();
         listenersVersion_ = world.hierarchyVersion();

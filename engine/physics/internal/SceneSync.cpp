@@ -56,8 +56,8 @@ void NotePlaced(ColliderState& c, const Transform& t) {
 bool StillPlaced(const ColliderState& c, const Transform& t) {
     if (!c.placed) return false;
     if (c.placedAsRoot && !t.parent())
-        return SameBytes(t.localPosition(), c.placedPosition) && SameBytes(t.localRotation(), c.placedRotation) &&
-               SameBytes(t.localScale(), c.placedScale);
+        return SameBytes(t.localPosition(), c.placedPosition) &&
+               SameBytes(t.localRotation(), c.placedRotation) && SameBytes(t.localScale(), c.placedScale);
     return SameBytes(t.localToWorldMatrix().m, c.placedMatrix.m);
 }
 
@@ -313,8 +313,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
         ChainPose(*c.collider, bt, c.relativePosition, c.relativeRotation);
         (c.trigger ? b.triggers : b.solids).push_back(&c);
     }
-    b.partsOnBody = std::all_of(b.solids.begin(), b.solids.end(), [&](auto* c) { return c->collider->transform() == bt; }) &&
-                    std::all_of(b.triggers.begin(), b.triggers.end(), [&](auto* c) { return c->collider->transform() == bt; });
+    b.partsOnBody = std::all_of(b.solids.begin(), b.solids.end(),
+                                [&](auto* c) { return c->collider->transform() == bt; }) &&
+                    std::all_of(b.triggers.begin(), b.triggers.end(),
+                                [&](auto* c) { return c->collider->transform() == bt; });
 
     // Centre of mass: as set, else the colliders' centres weighted by their volume.
     if (rb.centerOfMass_) {

@@ -67,7 +67,8 @@ void PhysicsWorld::Impl::PullPoses() {
             }
             // A body that stood still (a parked car moved to where it is) leaves its transform,
             // and the world matrices below it, alone.
-            bool unchanged = !t->parent() && SameBits(t->localPosition(), p) && SameBits(t->localRotation(), q);
+            bool unchanged =
+                !t->parent() && SameBits(t->localPosition(), p) && SameBits(t->localRotation(), q);
             if (!unchanged) t->SetPositionAndRotation(p, q);
             ReadPose(*t, b.writtenPosition, b.writtenRotation);
             b.written = true;

@@ -157,7 +157,8 @@ void WheelSolver::Step(PhysicsWorld::Impl& physics, float dt) {
         if (c.ground) c.ground->applyForce(-c.up * force, c.point - c.ground->getCenterOfMassPosition());
 
         Vector3 rolling = rotation * Vector3::forward();
-        btVector3 forward = ToBt(w->steerAngle == 0 ? rolling : Quaternion::AngleAxis(w->steerAngle, up) * rolling);
+        btVector3 forward =
+            ToBt(w->steerAngle == 0 ? rolling : Quaternion::AngleAxis(w->steerAngle, up) * rolling);
         forward -= c.normal * forward.dot(c.normal);
         c.forward = forward.length2() > 1e-9f ? forward.normalized() : ToBt(rolling);
         c.side = c.normal.cross(c.forward).normalized();

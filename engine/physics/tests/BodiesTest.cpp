@@ -89,6 +89,38 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
     EXPECT_NEAR(pusher->transform()->position().x, -6.0f, 0.02f);
 }
 
+// Moved by MovePosition and MoveRotation, a kinematic body stands exactly at the target, its
+// rotation a unit one whatever was handed in, with its centre of mass at its origin or not.
+TEST_F(PhysicsTest, KinematicBodyStandsExactlyWhereItWasMoved) {
+    const Quaternion turn = Quaternion::Euler(10, 200, 30);
+    const Vector3 target{3, 2, 1};
+    struct Case {
+        const char* name;
+        Vector3 centerOfMass;
+        Quaternion handedIn;
+    };
+    for (Case c :
+         {Case{"centred", {0, 0, 0}, turn}, Case{"off centre", {0.5f, 0, 1}, turn},
+          Case{"not unit", {0.5f, 0, 1}, Quaternion(2 * turn.x, 2 * turn.y, 2 * turn.z, 2 * turn.w)}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld fresh;
+        GameObject* lift = Box("lift", {0, 0, 0}, {1, 1, 1});
+        Rigidbody* rb = Body(lift);
+        rb->SetIsKinematic(true);
+        rb->SetCenterOfMass(c.centerOfMass);
+        fresh.Step(1, kStep);
+        rb->MovePosition(target);
+        rb->MoveRotation(c.handedIn);
+        fresh.Step(1, kStep);
+        Transform* t = lift->transform();
+        EXPECT_NEAR(Vector3::Distance(t->position(), target), 0.0f, 1e-5f);
+        EXPECT_NEAR(Vector3::Distance(rb->position(), target), 0.0f, 1e-5f);
+        EXPECT_TRUE(t->rotation() == turn);
+        EXPECT_TRUE(rb->rotation() == turn);
+        EXPECT_NEAR(Quaternion::Dot(t->rotation(), t->rotation()), 1.0f, 1e-5f);
+    }
+}
+
 TEST_F(PhysicsTest, ForceModesChangeVelocityByTheirOwnRules) {
     struct Case {
         ForceMode mode;

@@ -19,7 +19,8 @@ TEST(PairIndexTest, AgreesWithAMapThroughInsertsErasesAndClears) {
         SCOPED_TRACE(keyCount);
         std::mt19937 random(7);
         std::vector<uint64_t> keys;
-        for (size_t i = 0; i < keyCount; ++i) keys.push_back((uint64_t{random() % 5000 + 1} << 32) | (random() % 5000 + 1));
+        for (size_t i = 0; i < keyCount; ++i)
+            keys.push_back((uint64_t{random() % 5000 + 1} << 32) | (random() % 5000 + 1));
         PairIndex index;
         std::unordered_map<uint64_t, uint32_t> reference;
         for (uint32_t op = 0; op < 20000; ++op) {

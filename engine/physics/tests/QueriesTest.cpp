@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/tests/PhysicsFixture.h"
@@ -105,6 +108,39 @@ TEST_F(QueryTest, QueriesSeeAStaticColliderWhereItWasJustMoved) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
+// Once placed, a static collider is hit where it went, however its transform was changed.
+TEST_F(QueryTest, PlacedStaticColliderIsHitWhereItWasMovedTo) {
+    struct Case {
+        const char* name;
+        bool underRail;  // a plain object with no collider, at the origin
+        std::function<void(Transform& wall, Transform& rail)> move;
+        float distance;
+    };
+    std::vector<Case> cases = {
+        {"moved", false, [](Transform& w, Transform&) { w.SetPosition(Vector3(0, 0, 3)); }, 2.5f},
+        {"turned", false, [](Transform& w, Transform&) { w.SetRotation(Quaternion::Euler(0, 90, 0)); }, 3.0f},
+        {"stretched", false, [](Transform& w, Transform&) { w.SetLocalScale(Vector3(1, 1, 3)); }, 3.5f},
+        {"put under a rail", false,
+         [](Transform& w, Transform& r) {
+             r.SetPosition(Vector3(0, 0, -1));
+             w.SetParent(&r, false);
+         },
+         3.5f},
+        {"its rail moved", true, [](Transform&, Transform& r) { r.SetPosition(Vector3(0, 0, -2)); }, 2.5f},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld fresh;
+        GameObject* rail = GameObject::Create("rail");
+        GameObject* wall = Box("wall", {0, 0, 5}, {4, 4, 1}, c.underRail ? rail : nullptr);
+        fresh.Step(1, kStep);
+        c.move(*wall->transform(), *rail->transform());
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+    }
 }
 
 }  // namespace

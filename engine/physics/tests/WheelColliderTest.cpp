@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/tests/PhysicsFixture.h"
 
@@ -102,6 +104,44 @@ TEST_F(WheelTest, SwitchedOffWheelDropsOutAndIsReseatedWhenBack) {
     Steps(150);
     EXPECT_TRUE(wheels[0]->isGrounded());
     EXPECT_NEAR(car->transform()->position().y, 0.5f, 0.02f);
+}
+
+// However deep a wheel sits below its body, and however the objects between are turned and
+// stretched, it meets the ground right under its centre and rolls along its own forward axis.
+TEST_F(WheelTest, WheelBelowTurnedAndStretchedObjectsMeetsTheGroundUnderItsCentre) {
+    Ground();
+    GameObject* car = Box("car", {0, 0.6f, 0}, {1.8f, 0.5f, 4.0f});
+    car->transform()->SetRotation(Quaternion::Euler(0, -15, 0));
+    body = Body(car, 1200.0f);
+    GameObject* axle = GameObject::Create("axle");
+    axle->transform()->SetParent(car->transform(), false);
+    axle->transform()->SetLocalPosition({0.1f, -0.1f, 0.3f});
+    axle->transform()->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+    axle->transform()->SetLocalScale({2, 1, 0.5f});
+    std::vector<Vector3> centres, forwards;
+    for (const Vector3& p : {Vector3(-0.4f, 0, 2.4f), Vector3(0.4f, 0, 2.4f), Vector3(-0.4f, 0, -2.4f),
+                             Vector3(0.4f, 0, -2.4f)}) {
+        GameObject* w = GameObject::Create("wheel");
+        w->transform()->SetParent(axle->transform(), false);
+        w->transform()->SetLocalPosition(p);
+        w->transform()->SetLocalRotation(Quaternion::Euler(0, 20, 0));
+        auto* wheel = w->AddComponent<WheelCollider>();
+        wheel->radius = 0.35f;
+        wheel->SetCenter({0.1f, 0, 0.2f});
+        wheels.push_back(wheel);
+        centres.push_back(w->transform()->TransformPoint(wheel->center()));
+        forwards.push_back(w->transform()->forward());
+    }
+    Steps(1);  // the wheels cast from the poses above, before the step moves the car
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        SCOPED_TRACE(i);
+        WheelHit hit;
+        ASSERT_TRUE(wheels[i]->GetGroundHit(hit));
+        EXPECT_NEAR(hit.point.x, centres[i].x, 1e-4f);
+        EXPECT_NEAR(hit.point.z, centres[i].z, 1e-4f);
+        EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(Vector3::Distance(hit.forwardDir, forwards[i]), 0.0f, 1e-4f);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,38 @@ TEST_F(CarTest, KeyIStopsAndStartsTheEngine) {
     EXPECT_GT(car->speed, 10.0f);
 }
 
+// The controller keeps hold of its body, and finds the new one when the old one is replaced.
+TEST_F(CarTest, ReplacedBodyIsTheOneDriven) {
+    Rigidbody* first = car->rigid();
+    ASSERT_NE(first, nullptr);
+    DestroyImmediate(first);
+    EXPECT_EQ(car->rigid(), nullptr);
+    auto* second = car->gameObject()->AddComponent<Rigidbody>();
+    second->SetMass(1200);
+    EXPECT_EQ(car->rigid(), second);
+    input.SetAxis("Vertical", 1);
+    Seconds(2);
+    EXPECT_GT(ForwardSpeed(), 2.0f);
+}
+
+TEST(FixedVehicleInputTest, LatestValueWinsAndAKeyPressReadsOnce) {
+    kits::FixedVehicleInput in;
+    in.SetAxis("Vertical", 0.5f);
+    in.SetAxis("Horizontal", -1);
+    in.SetAxis("Vertical", 0.25f);
+    in.SetButton("Fire2", true);
+    EXPECT_EQ(in.GetAxis("Vertical"), 0.25f);
+    EXPECT_EQ(in.GetAxis("Horizontal"), -1.0f);
+    EXPECT_EQ(in.GetAxis("Jump"), 0.0f);
+    EXPECT_TRUE(in.GetButton("Fire2"));
+    in.SetButton("Fire2", false);
+    EXPECT_FALSE(in.GetButton("Fire2"));
+    in.PressKey(KeyCode::I);
+    in.PressKey(KeyCode::I);
+    EXPECT_TRUE(in.GetKeyDown(KeyCode::I));
+    EXPECT_FALSE(in.GetKeyDown(KeyCode::I));
+}
+
 TEST_F(CarTest, TrailerOnACharacterJointFollowsTheCar) {
     // A 600 kg trailer on two wheels, hitched 1 m behind the car.
     GameObject* trailer = GameObject::Create("trailer");
