@@ -1,6 +1,7 @@
 // The parkway executable: starts the engine, registers the game's types and runs the frame loop.
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 #include "Options.h"
@@ -13,6 +14,9 @@
 #include "engine/scene/SceneManager.h"
 #include "kits/KitTypes.h"
 #include "kits/analytics/AnalyticsSdk.h"
+#include "tools/ToolsTypes.h"
+#include "tools/autopilot/Autopilot.h"
+#include "tools/autopilot/MissionEventLog.h"
 
 namespace {
 
@@ -37,6 +41,53 @@ void RunFrames(engine::World& world, const Options& options, engine::ManualClock
     }
 }
 
+// ---- --autoplay: the scripted player drives, the mission events are printed, the run ends
+// with the level (exit code 0 for a win). ----
+namespace autoplay {
+
+constexpr double kFrameTime = 1.0 / 60;      // when no --fixed-dt is given: as fast as it computes
+constexpr long kFrameLimit = 60L * 60 * 15;  // a level that never ends stops after 15 minutes
+
+// The report's lines go to stdout without their prefix and errors to stderr; the rest of the log
+// only to the --log file.
+void RouteLog() {
+    engine::SetConsoleLogging(false);
+    engine::AddLogSink([](const engine::LogEntry& entry) {
+        std::string_view prefix = MissionEventLog::kPrefix;
+        if (entry.message.rfind(prefix, 0) == 0) {
+            std::printf("%s\n", entry.message.c_str() + prefix.size());
+            std::fflush(stdout);
+        } else if (entry.level == engine::LogLevel::Error) {
+            std::fprintf(stderr, "%s\n", entry.message.c_str());
+        }
+    });
+}
+
+void Prepare(Options& options) {
+    RouteLog();
+    if (!options.fixedDt) options.fixedDt = kFrameTime;
+    if (!options.frames) options.frames = kFrameLimit;
+}
+
+// The player and the report live on one object that outlasts scene changes.
+engine::Ref<MissionEventLog> Start() {
+    RegisterToolsTypes(engine::TypeRegistry::Global());
+    engine::GameObject* player = engine::GameObject::Create("Autoplay");
+    engine::DontDestroyOnLoad(player);
+    player->AddComponent<Autopilot>();
+    auto* report = player->AddComponent<MissionEventLog>();
+    report->quitWhenOver = true;
+    return report;
+}
+
+int ExitCode(const engine::Ref<MissionEventLog>& report) {
+    if (report && report->outcome == MissionEventLog::Outcome::Won) return 0;
+    std::fprintf(stderr, "parkway: the autoplayed level was not won\n");
+    return 1;
+}
+
+}  // namespace autoplay
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +103,7 @@ int main(int argc, char** argv) {
     }
     if (!options->logFile.empty() && !engine::SetLogFile(options->logFile))
         engine::LogError("Could not open the log file " + options->logFile);
+    if (options->autoplay) autoplay::Prepare(*options);
     if (!options->headless) engine::Log("No window backend yet: running headless");
 
     OpenStoredSettings(*options);
@@ -73,7 +125,9 @@ int main(int argc, char** argv) {
         engine::LogError("No build scene to start with");
         return 1;
     }
+    engine::Ref<MissionEventLog> report;
+    if (options->autoplay) report = autoplay::Start();
     RunFrames(world, *options, manual);
     engine::Log("Parkway stopped after " + std::to_string(engine::Time::frameCount) + " frames");
-    return 0;
+    return options->autoplay ? autoplay::ExitCode(report) : 0;
 }

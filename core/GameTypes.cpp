@@ -6,6 +6,7 @@
 #include "levels/LevelsTypes.h"
 #include "levels/ParkingTypes.h"
 #include "services/ServicesTypes.h"
+#include "tools/ToolsTypes.h"
 #include "ui/UiFrameworkTypes.h"
 #include "vehicles/VehiclesTypes.h"
 
@@ -18,4 +19,5 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterLevelsTypes(registry);
     RegisterParkingTypes(registry);
     RegisterVehiclesTypes(registry);
+    RegisterToolsTypes(registry);
 }

@@ -1,0 +1,73 @@
+// Career level 1 played headless by the autopilot at a fixed 1/60 s step: the shipped driving
+// scene, level template and first car, from loading "ingame" to the win. Reports frames per
+// second of wall time ("fps"); budget: at least 2000 on one core. Loading the scene is left out
+// of the timing, the frames of the level are in it.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "core/GameDataExtensions.h"
+#include "core/GameTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "kits/KitTypes.h"
+#include "kits/gamedata/GDEDataManager.h"
+#include "tools/ToolsTypes.h"
+#include "tools/autopilot/Autopilot.h"
+#include "tools/autopilot/MissionEventLog.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kFrameLimit = 60 * 200;
+
+void CareerLevelOne(benchmark::State& state) {
+    auto& types = engine::TypeRegistry::Global();
+    engine::RegisterEngineTypes(types);
+    kits::RegisterKitTypes(types);
+    RegisterGameTypes(types);
+    RegisterToolsTypes(types);
+    kits::GDEDataManager::Clear();
+    GameDataExtensions::initDataFlag = true;  // the shipped game data
+
+    long frames = 0;
+    bool won = true;
+    std::optional<engine::TestWorld> tw;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tw.emplace();
+        engine::Prefs::SetInt("UserData_nowlevel", 1);
+        tw->Step(1, 11.0);  // past the start-up analytics hold, as a player would be
+        engine::GameObject* player = engine::GameObject::Create("Autoplay");
+        engine::DontDestroyOnLoad(player);
+        player->AddComponent<Autopilot>();
+        auto* report = player->AddComponent<MissionEventLog>();
+        engine::SceneManager::LoadScene("ingame");
+        tw->Step(2, kFrame);
+        state.ResumeTiming();
+
+        int played = 0;
+        while (report->outcome == MissionEventLog::Outcome::Running && played < kFrameLimit) {
+            tw->Step(1, kFrame);
+            ++played;
+        }
+        frames += played;
+        won = won && report->outcome == MissionEventLog::Outcome::Won;
+
+        state.PauseTiming();
+        tw.reset();
+        state.ResumeTiming();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_level"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
+    if (!won) state.SkipWithError("the autopilot did not win level 1");
+}
+BENCHMARK(CareerLevelOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,164 @@
+#include "tools/autopilot/MissionEventLog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/Main.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Text.h"
+#include "levels/CarParkGameRule.h"
+#include "levels/CarParkUICtrl.h"
+#include "levels/InGameMission.h"
+#include "levels/MissionNode.h"
+#include "levels/ParkArea.h"
+
+namespace {
+
+bool Done(const MissionNode& node) {
+    const std::string& name = node.gameObject()->name;
+    const std::string suffix = MissionNode::kDoneSuffix;
+    return name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// A bay is called by the node that owns it, else by its own object.
+std::string BayName(const ParkArea& bay) {
+    for (engine::Transform* t = bay.transform(); t; t = t->parent())
+        if (auto* node = t->gameObject()->GetComponent<MissionNode>()) return node->nodeName;
+    return bay.gameObject()->name;
+}
+
+std::string Clock() {
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    char text[32];
+    std::snprintf(text, sizeof text, "[%6.1f s] ", rule ? rule->time : 0.0f);
+    return text;
+}
+
+int Money() {
+    auto user = Main::Sington()->GetUserData();
+    return user ? user->money.get() : 0;
+}
+
+}  // namespace
+
+void MissionEventLog::Report(const std::string& event) {
+    engine::Log(std::string(kPrefix) + Clock() + event, this);
+    ++lines;
+}
+
+void MissionEventLog::Refresh() {
+    unsigned version = engine::World::Current().hierarchyVersion();
+    if (version == seenVersion_) return;
+    seenVersion_ = version;
+    // New nodes and bays join; the ones already watched keep what they reported.
+    for (MissionNode* node : engine::FindObjectsOfType<MissionNode>(true)) {
+        bool known = false;
+        for (const NodeState& s : nodes_) known |= s.node.get() == node;
+        if (!known) nodes_.push_back({node, false, Done(*node)});
+    }
+    for (ParkArea* bay : engine::FindObjectsOfType<ParkArea>(true)) {
+        bool known = false;
+        for (const BayState& s : bays_) known |= s.bay.get() == bay;
+        if (!known) bays_.push_back({bay, 0, bay->succeed});
+    }
+}
+
+void MissionEventLog::WatchNodes() {
+    for (NodeState& s : nodes_) {
+        MissionNode* node = s.node.get();
+        if (!node) continue;
+        const bool done = Done(*node);
+        if (node->isActive != s.active) {
+            s.active = node->isActive;
+            Report((s.active ? "started " : "completed ") + node->nodeName);
+        } else if (done && !s.done && !s.active) {
+            // Started and completed between two looks (a node that completes inside its start).
+            Report("started " + node->nodeName);
+            Report("completed " + node->nodeName);
+        }
+        s.done = done;
+    }
+}
+
+void MissionEventLog::WatchBays() {
+    for (BayState& s : bays_) {
+        ParkArea* bay = s.bay.get();
+        if (!bay) continue;
+        const std::string name = BayName(*bay);
+        if (bay->succeed && !s.succeed) {
+            s.succeed = true;
+            Report("parked in " + name);
+            continue;
+        }
+        s.succeed = bay->succeed;
+        if (bay->succeed) continue;
+        int quarter = static_cast<int>(std::floor(bay->progress * 4.0f + 1e-4f));
+        if (quarter <= 0) {
+            s.quarter = 0;  // touched a line or left: the next hold reports afresh
+        } else if (quarter > s.quarter && quarter < 4) {
+            s.quarter = quarter;
+            Report("parking in " + name + " " + std::to_string(quarter * 25) + "%");
+        }
+    }
+}
+
+void MissionEventLog::WatchStars() {
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    InGameMission* mission = rule ? rule->ingameMission.get() : nullptr;
+    if (!mission) return;
+    const bool now[3] = {mission->star1, mission->star2, mission->star3};
+    for (int i = 0; i < 3; ++i) {
+        if (now[i] == stars_[i]) continue;
+        stars_[i] = now[i];
+        Report("star " + std::to_string(i + 1) + (now[i] ? " earned" : " lost"));
+    }
+}
+
+void MissionEventLog::WatchEnd() {
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    if (!rule || outcome != Outcome::Running) return;
+    if (!levelSeen_) {
+        levelSeen_ = true;
+        startMoney_ = Money();
+        Report("level " + std::to_string(Main::Sington()->GetUserData()->nowlevel.get()) + " started");
+    }
+    // The result is told once its panel is up: the stars are counted and the coins paid by then.
+    if (!rule->isPause) return;
+    if (rule->levelEnd() == CarParkGameRule::LevelEnd::Won) {
+        InGameMission* mission = rule->ingameMission.get();
+        int stars = mission ? mission->star1 + mission->star2 + mission->star3 : 0;
+        outcome = Outcome::Won;
+        Report("won with " + std::to_string(stars) + " star" + (stars == 1 ? "" : "s") + " and " +
+               std::to_string(Money() - startMoney_) + " coins");
+    } else if (rule->levelEnd() == CarParkGameRule::LevelEnd::Failed) {
+        outcome = Outcome::Failed;
+        // The reason is the one the HUD shows ("Time Out!", "Accident!").
+        CarParkUICtrl* hud = rule->uiCtrl.get();
+        std::string reason = hud && hud->infoText ? hud->infoText->text : "";
+        Report(reason.empty() ? "failed" : "failed: " + reason);
+    } else {
+        return;
+    }
+    if (quitWhenOver) quitAt_ = engine::Time::realtimeSinceStartup() + quitDelay;
+}
+
+void MissionEventLog::Update() {
+    Refresh();
+    WatchEnd();
+    WatchNodes();
+    WatchBays();
+    WatchStars();
+    if (quitAt_ >= 0 && engine::Time::realtimeSinceStartup() >= quitAt_)
+        engine::World::Current().quitRequested = true;
+}
+
+void MissionEventLog::Describe(engine::TypeBuilder<MissionEventLog>& t) {
+    t.Base<engine::Script>();
+    t.Field("quitWhenOver", &MissionEventLog::quitWhenOver);
+    t.Field("quitDelay", &MissionEventLog::quitDelay);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Writes one log line per mission event of the running level, each starting with "Mission: " and
+// the level clock: mission nodes started and completed, parking progress at each quarter, stars
+// earned and lost, and the end of the level (a win with its stars and coins, or a failure). The
+// --autoplay run prints these lines and, with quitWhenOver, ends the program once the level is
+// over; tests read them from the log.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Script.h"
+
+class MissionNode;
+class ParkArea;
+
+class MissionEventLog : public engine::Script {
+public:
+    static constexpr const char* kPrefix = "Mission: ";
+
+    bool quitWhenOver = false;
+    float quitDelay = 1.0f;  // seconds of real time after the last line
+
+    enum class Outcome { Running, Won, Failed };
+    Outcome outcome = Outcome::Running;
+    int lines = 0;
+
+    void Update() override;
+
+    static void Describe(engine::TypeBuilder<MissionEventLog>& t);
+
+private:
+    void Report(const std::string& event);
+    void WatchNodes();
+    void WatchBays();
+    void WatchStars();
+    void WatchEnd();
+    void Refresh();
+
+    struct NodeState {
+        engine::Ref<MissionNode> node;
+        bool active = false;
+        bool done = false;
+    };
+    struct BayState {
+        engine::Ref<ParkArea> bay;
+        int quarter = 0;  // progress quarters already reported
+        bool succeed = false;
+    };
+    std::vector<NodeState> nodes_;
+    std::vector<BayState> bays_;
+    unsigned seenVersion_ = ~0u;
+    bool stars_[3] = {false, false, false};
+    bool levelSeen_ = false;
+    int startMoney_ = 0;
+    bool completeSeen_ = false;
+    double quitAt_ = -1;
+};

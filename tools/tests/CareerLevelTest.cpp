@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/tests/CareerFixture.h"
+
+namespace career_test {
+namespace {
+
+class EveryCareerLevel : public ::testing::TestWithParam<int>, protected CareerFixture {};
+
+// Each level, played by the autopilot from a fresh store with the first car: won in time with
+// star 1, the result stored the moment it was paid.
+TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
+    const int n = GetParam();
+    const std::string key = "level" + std::to_string(n);
+    ASSERT_TRUE(Load(n));
+    const float limit = record(n)->Time;
+    const int moneyBefore = engine::Prefs::GetInt("UserData_money", 500);
+    tw.Step(1, kFrame);  // the level's mission tree is built
+    const int checkPoints = MainRouteCheckPoints();
+
+    double took = PlayOut();
+    ASSERT_EQ(report->outcome, MissionEventLog::Outcome::Won) << "after " << took << " s";
+    EXPECT_LT(took, limit);
+    EXPECT_GT(rule->time, 0.0f);
+    InGameMission* m = mission();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->star1);
+    const int stars = m->star1 + m->star2 + m->star3;
+
+    EXPECT_EQ(engine::Prefs::GetInt(key + "_nowStars", 0), stars);
+    EXPECT_EQ(engine::Prefs::GetInt(key + "_mission1complete", 0), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("level" + std::to_string(n + 1) + "_isunlcok", 0), 1);
+    // First wins pay each earned star's first and repeat bonus; check points pay on top.
+    auto r = record(n);
+    int coins = (m->star1 ? r->mission1bouns + r->mission1exBouns : 0) +
+                (m->star2 ? r->mission2bouns + r->mission2exBouns : 0) +
+                (m->star3 ? r->mission3bouns + r->mission3exBouns : 0);
+    EXPECT_EQ(engine::Prefs::GetInt("UserData_money", 0),
+              moneyBefore + coins + checkPoints * rule->checkPointReward);
+    EXPECT_EQ(ReportCount("won with " + std::to_string(stars) + " star"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Career, EveryCareerLevel, ::testing::Range(1, 11),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+class CareerReport : public ::testing::Test, protected CareerFixture {
+protected:
+    std::vector<std::string> Lines() {
+        std::vector<std::string> out;
+        const std::string prefix = MissionEventLog::kPrefix;
+        for (const auto& e : tw.log().Entries())
+            if (e.message.rfind(prefix, 0) == 0) out.push_back(e.message.substr(e.message.find("] ") + 2));
+        return out;
+    }
+};
+
+// What --autoplay prints for level 1: every node's start and completion in order (the tips that
+// the autopilot taps away included), the hold in the bay by quarters, the star and the win.
+TEST_F(CareerReport, TellsLevelOneEventByEvent) {
+    ASSERT_TRUE(Load(1));
+    PlayOut();
+    const std::vector<std::string> expected = {
+        "level 1 started",      "started Start",          "completed Start",
+        "started (Level1Tip1)", "completed (Level1Tip1)", "started Gate1",
+        "completed Gate1",      "started (Level1Tip2)",   "completed (Level1Tip2)",
+        "started Bay",          "parking in Bay 25%",     "parking in Bay 50%",
+        "parking in Bay 75%",   "parked in Bay",          "completed Bay",
+        "started Success",      "star 1 earned",          "won with 1 star and 200 coins"};
+    EXPECT_EQ(Lines(), expected);
+    EXPECT_EQ(pilot->tipsClosed, 2);
+}
+
+// Level 4's side job runs beside the main route from the start: its red gate is on the arrow's
+// side list, and the autopilot, which follows the main mission only, leaves it for the player.
+TEST_F(CareerReport, LeavesLevelFoursSideJobToThePlayer) {
+    ASSERT_TRUE(Load(4));
+    tw.StepSeconds(1, kFrame);
+    ASSERT_EQ(mission()->othertarget.size(), 1u);
+    engine::Transform* side = mission()->othertarget[0].get();
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->gameObject()->name, "SideGate--Running...");
+    PlayOut();
+    EXPECT_EQ(report->outcome, MissionEventLog::Outcome::Won);
+    EXPECT_EQ(ReportCount("completed SideGate"), 0);
+}
+
+}  // namespace
+}  // namespace career_test
