@@ -9,13 +9,6 @@
 
 namespace engine {
 
-namespace {
-PhysicsWorld* ExistingPhysics() {
-    World* w = World::TryCurrent();
-    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
-}
-}  // namespace
-
 Collider::Collider() = default;
 Collider::~Collider() = default;
 
@@ -32,7 +25,7 @@ void Collider::SetCenter(const Vector3& c) {
 
 void Collider::ShapeChanged() {
     if (!state_) return;
-    if (PhysicsWorld* p = ExistingPhysics()) p->ShapeChanged(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->ShapeChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -44,7 +37,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 Bounds Collider::bounds() const {
     Transform* t = transform();
     if (!state_) return Bounds(t->position(), Vector3::zero());
-    PhysicsWorld* p = ExistingPhysics();
+    PhysicsWorld* p = PhysicsWorld::Existing();
     if (p) p->SyncTransforms();
     if (!state_ || !state_->shape.shape) return Bounds(t->position(), Vector3::zero());
     btVector3 lo, hi;
@@ -57,7 +50,7 @@ Bounds Collider::bounds() const {
 void Collider::OnEnable() { CurrentPhysics().Add(*this); }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* p = ExistingPhysics()) p->Remove(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->Remove(*this);
 }
 
 void Collider::Describe(TypeBuilder<Collider>& t) {

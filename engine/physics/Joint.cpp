@@ -7,33 +7,26 @@
 
 namespace engine {
 
-namespace {
-PhysicsWorld* ExistingPhysics() {
-    World* w = World::TryCurrent();
-    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
-}
-}  // namespace
-
 Joint::Joint() = default;
 Joint::~Joint() = default;
 
 void Joint::SettingsChanged() {
     if (!state_) return;
-    if (PhysicsWorld* p = ExistingPhysics()) p->JointChanged(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->JointChanged(*this);
 }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
     connectedBody_ = body;
     if (!state_) return;
-    if (PhysicsWorld* p = ExistingPhysics()) p->JointReconfigure(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->JointReconfigure(*this);
 }
 void Joint::SetAnchor(const Vector3& a) {
     anchor_ = a;
-    if (PhysicsWorld* p = state_ ? ExistingPhysics() : nullptr) p->JointReconfigure(*this);
+    if (PhysicsWorld* p = state_ ? PhysicsWorld::Existing() : nullptr) p->JointReconfigure(*this);
 }
 void Joint::SetAxis(const Vector3& a) {
     axis_ = a;
-    if (PhysicsWorld* p = state_ ? ExistingPhysics() : nullptr) p->JointReconfigure(*this);
+    if (PhysicsWorld* p = state_ ? PhysicsWorld::Existing() : nullptr) p->JointReconfigure(*this);
 }
 void Joint::SetConnectedAnchor(const Vector3& a) {
     connectedAnchor_ = a;
@@ -41,7 +34,7 @@ void Joint::SetConnectedAnchor(const Vector3& a) {
 }
 void Joint::SetAutoConfigureConnectedAnchor(bool on) {
     autoConfigure_ = on;
-    if (PhysicsWorld* p = state_ ? ExistingPhysics() : nullptr) p->JointReconfigure(*this);
+    if (PhysicsWorld* p = state_ ? PhysicsWorld::Existing() : nullptr) p->JointReconfigure(*this);
 }
 void Joint::SetEnableCollision(bool on) {
     enableCollision_ = on;
@@ -50,7 +43,7 @@ void Joint::SetEnableCollision(bool on) {
 
 void Joint::OnEnable() { CurrentPhysics().Add(*this); }
 void Joint::OnDisable() {
-    if (PhysicsWorld* p = ExistingPhysics()) p->Remove(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->Remove(*this);
 }
 
 void Joint::Describe(TypeBuilder<Joint>& t) {

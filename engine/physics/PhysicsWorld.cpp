@@ -10,6 +10,11 @@ namespace engine {
 
 using namespace physics_internal;
 
+PhysicsWorld* PhysicsWorld::Existing() {
+    World* w = World::TryCurrent();
+    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
+}
+
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)), world_(world) {
     hookId_ = world.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::fixedDeltaTime); });
 }

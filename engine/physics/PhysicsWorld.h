@@ -21,6 +21,8 @@ class PhysicsWorld {
 public:
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld();
+    // The current world's physics if it has been made; components tearing down must not make one.
+    static PhysicsWorld* Existing();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

@@ -15,10 +15,6 @@ using physics_internal::FromBt;
 using physics_internal::ToBt;
 
 namespace {
-PhysicsWorld* ExistingPhysics() {
-    World* w = World::TryCurrent();
-    return w ? w->FindSystem<PhysicsWorld>() : nullptr;
-}
 bool Simulated(const physics_internal::BodyState* s) { return s && s->inWorld; }
 }  // namespace
 
@@ -27,7 +23,7 @@ Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::Changed() {
     if (!state_) return;
-    if (PhysicsWorld* p = ExistingPhysics()) p->BodyChanged(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->BodyChanged(*this);
 }
 
 void Rigidbody::SetMass(float kg) {
@@ -63,7 +59,7 @@ void Rigidbody::SetSleepThreshold(float e) {
 
 Vector3 Rigidbody::centerOfMass() const {
     if (centerOfMass_) return *centerOfMass_;
-    if (PhysicsWorld* p = ExistingPhysics(); p && state_) {
+    if (PhysicsWorld* p = PhysicsWorld::Existing(); p && state_) {
         p->SyncTransforms();
         if (state_) return state_->com;
     }
@@ -193,7 +189,7 @@ bool Rigidbody::IsSleeping() const { return state_ && state_->body->getActivatio
 
 void Rigidbody::OnEnable() { CurrentPhysics().Add(*this); }
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* p = ExistingPhysics()) p->Remove(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->Remove(*this);
 }
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {

@@ -56,8 +56,7 @@ void WheelCollider::OnDisable() {
     grounded_ = false;
     seated_ = false;
     rpm_ = 0;
-    World* w = World::TryCurrent();
-    if (PhysicsWorld* p = w ? w->FindSystem<PhysicsWorld>() : nullptr) p->Remove(*this);
+    if (PhysicsWorld* p = PhysicsWorld::Existing()) p->Remove(*this);
 }
 
 void WheelCollider::Describe(TypeBuilder<WheelCollider>& t) {
