@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -70,7 +71,9 @@ TEST_F(VehicleWorld, AnUpgradeTakesEffectAtTheNextNotification) {
 class VelmoraSurface : public ::testing::Test {
 protected:
     static std::filesystem::path Folder() {
-        auto dir = std::filesystem::temp_directory_path() / "parkway_velmora_textures";
+        // One folder per test process: CTest runs these tests side by side.
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("parkway_velmora_textures_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "CarTex");
         auto png = std::filesystem::path(PARKWAY_RESOURCES_DIR) / "HUD" / "ButtonNormal.png";
         for (const char* name : {"car1_red", "car1_red_0e", "car1_blue", "red", "rim_chrome", "rim_black"})
