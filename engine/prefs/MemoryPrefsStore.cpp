@@ -26,4 +26,17 @@ void MemoryPrefsStore::Delete(std::string_view key) {
 
 void MemoryPrefsStore::DeleteAll() { values_.clear(); }
 
+void MemoryPrefsStore::BeginTransaction() { beforeTransaction_ = values_; }
+
+bool MemoryPrefsStore::CommitTransaction() {
+    beforeTransaction_.reset();
+    return true;
+}
+
+void MemoryPrefsStore::RollbackTransaction() {
+    if (!beforeTransaction_) return;
+    values_ = std::move(*beforeTransaction_);
+    beforeTransaction_.reset();
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsTransaction.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,10 @@ void Prefs::DeleteKey(std::string_view key) { Store().Delete(key); }
 void Prefs::DeleteAll() { Store().DeleteAll(); }
 void Prefs::Save() {}
 
-void Prefs::Use(std::unique_ptr<PrefsStore> store) { Current() = std::move(store); }
+void Prefs::Use(std::unique_ptr<PrefsStore> store) {
+    PrefsTransaction::EndBeforeStoreChange();
+    Current() = std::move(store);
+}
 
 std::unique_ptr<PrefsStore> Prefs::OpenFile(const std::filesystem::path& file) { return OpenPrefsFile(file); }
 

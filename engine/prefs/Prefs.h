@@ -1,7 +1,8 @@
 #pragma once
 // The player's stored settings and progress. Every set is durable when it returns (the game may be
-// killed at any moment, there is no save step). A key holds one type; a get of another type, or of
-// a missing key, answers the default. Main thread only.
+// killed at any moment, there is no save step); changes that belong together go in a
+// PrefsTransaction. A key holds one type; a get of another type, or of a missing key, answers the
+// default. Main thread only.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,8 +27,9 @@ public:
 
     // Replaces the current store; null goes back to a fresh in-memory one.
     static void Use(std::unique_ptr<PrefsStore> store);
-    // The SQLite store at the path (folders created as needed). An unusable file is moved aside
-    // and replaced; when no file works at all this answers an in-memory store. Errors are logged.
+    // The SQLite store at the path (folders created as needed). A corrupt file is moved aside and
+    // replaced; a file that cannot be used otherwise is left untouched and this answers an
+    // in-memory store holding what could be read from it. Errors are logged.
     static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
     static std::unique_ptr<PrefsStore> InMemory();
     // The current store; an in-memory one when none was set.

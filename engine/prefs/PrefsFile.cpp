@@ -34,9 +34,19 @@ std::string UtcTimestamp() {
 }
 
 std::unique_ptr<PrefsStore> InMemoryFallback(const fs::path& file, const std::string& why) {
-    LogError("Prefs: " + why + "; settings of this run are kept in memory only and '" + file.string() +
-             "' is not written");
+    LogError("Prefs: " + why + "; progress is not being saved: this run keeps its settings in memory and '" +
+             file.string() + "' is not written");
     return std::make_unique<MemoryPrefsStore>();
+}
+
+// The file is fine or not ours to judge: it is left byte for byte, and the run plays on in memory
+// from whatever could be read of it.
+std::unique_ptr<PrefsStore> KeepFileAndPlayInMemory(const fs::path& file, const std::string& why) {
+    auto values = std::make_unique<MemoryPrefsStore>(SqlitePrefsStore::ReadWhatCanBeRead(file));
+    LogError("Prefs: cannot use '" + file.string() + "' (" + why +
+             "); progress is not being saved: the file is left as it is and this run keeps its settings "
+             "in memory, starting from the " + std::to_string(values->Size()) + " value(s) read from it");
+    return values;
 }
 
 }  // namespace
@@ -70,26 +80,28 @@ std::unique_ptr<PrefsStore> OpenPrefsFile(const fs::path& file) {
 
     auto opened = SqlitePrefsStore::Open(file);
     if (opened.store) return std::move(opened.store);
-    if (opened.status == SqlitePrefsStore::OpenStatus::InUse) {
-        return InMemoryFallback(file, "'" + file.string() + "' is in use by another process: " + opened.problem);
-    }
     if (!Exists(file)) {
         return InMemoryFallback(file, "cannot create '" + file.string() + "': " + opened.problem);
     }
+    using Status = SqlitePrefsStore::OpenStatus;
+    if (opened.status == Status::InUse) {
+        return KeepFileAndPlayInMemory(file, "it is in use by another process: " + opened.problem);
+    }
+    if (opened.status != Status::Corrupt) return KeepFileAndPlayInMemory(file, opened.problem);
 
     fs::path aside = MovePrefsFileAside(file, error);
     if (error) {
-        return InMemoryFallback(file, "'" + file.string() + "' is unusable (" + opened.problem +
+        return InMemoryFallback(file, "'" + file.string() + "' is corrupt (" + opened.problem +
                                           ") and could not be moved to '" + aside.string() +
                                           "': " + error.message());
     }
     auto fresh = SqlitePrefsStore::Open(file);
     if (!fresh.store) {
-        return InMemoryFallback(file, "'" + file.string() + "' was unusable (" + opened.problem +
+        return InMemoryFallback(file, "'" + file.string() + "' was corrupt (" + opened.problem +
                                           ") and moved to '" + aside.string() +
                                           "', but a fresh store cannot be created: " + fresh.problem);
     }
-    LogError("Prefs: '" + file.string() + "' was unusable (" + opened.problem + "); moved it to '" +
+    LogError("Prefs: '" + file.string() + "' was corrupt (" + opened.problem + "); moved it to '" +
              aside.string() + "' and started a fresh store");
     return std::move(fresh.store);
 }

@@ -19,6 +19,16 @@ public:
     virtual void Set(std::string_view key, PrefsValue value) = 0;
     virtual void Delete(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Changes between a begin and its commit are stored together or not at all. Transactions do
+    // not nest here; PrefsTransaction joins nested scopes into one. A store that keeps nothing
+    // beyond the run has nothing to group, hence the empty defaults.
+    virtual void BeginTransaction() {}
+    // Stores every change since the begin in one write. False (and logged) when it could not be
+    // stored; the changes then stay visible for this run.
+    virtual bool CommitTransaction() { return true; }
+    // Forgets every change since the begin: gets answer what they answered before it.
+    virtual void RollbackTransaction() {}
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// A settings file that cannot be used must never stop the game or lose the old bytes.
+// A settings file that cannot be used must never stop the game or lose the old bytes, and only a
+// file that is truly corrupt is ever moved aside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/prefs/tests/FaultyVfs.h"
 #include "engine/prefs/tests/PrefsTestFolder.h"
 
 namespace engine {
@@ -65,10 +67,6 @@ const std::vector<CorruptCase> kCorruptCases = {
          WriteBytes(file, RandomBytes(8192, 1));
          WriteBytes(file.string() + "-wal", RandomBytes(4096, 2));
      }},
-    {"database of another program",
-     [](const fs::path& file) { RunSql(file, "CREATE TABLE garage(vehicle TEXT); INSERT INTO garage VALUES('bus');"); }},
-    {"prefs table of another shape",
-     [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('a', 1);"); }},
     {"damaged page",
      [](const fs::path& file) {
          Prefs::Use(Prefs::OpenFile(file));
@@ -81,7 +79,7 @@ const std::vector<CorruptCase> kCorruptCases = {
      }},
 };
 
-TEST_F(PrefsRecoveryTest, UnusableFileIsMovedAsideAndReplaced) {
+TEST_F(PrefsRecoveryTest, CorruptFileIsMovedAsideAndReplaced) {
     for (const auto& c : kCorruptCases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder_.Path());
@@ -113,6 +111,68 @@ TEST_F(PrefsRecoveryTest, UnusableFileIsMovedAsideAndReplaced) {
         log_.Clear();
         Prefs::Use(Prefs::OpenFile(file_));
         EXPECT_EQ(Prefs::GetInt("coins"), 10);
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
+        Prefs::Use(nullptr);
+    }
+}
+
+// A good save on a device in trouble, or a database that is not ours: every byte stays where it
+// is, the run plays on in memory from what could be read and says plainly that nothing is saved.
+struct KeptCase {
+    const char* name;
+    std::function<void(const fs::path& file)> make;  // leaves a store; a good one holds coins 12345
+    testing::VfsFault fault;
+    bool readable;  // the run starts with the stored coins
+};
+
+void MakeGoodStore(const fs::path& file) {
+    Prefs::Use(Prefs::OpenFile(file));
+    Prefs::SetInt("coins", 12345);
+    Prefs::SetString("garage", "city bus");
+    Prefs::Use(nullptr);
+}
+
+const std::vector<KeptCase> kKeptCases = {
+    {"database of another program",
+     [](const fs::path& file) { RunSql(file, "CREATE TABLE garage(vehicle TEXT); INSERT INTO garage VALUES('bus');"); },
+     testing::VfsFault::None, false},
+    {"prefs table of another shape",
+     [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('a', 1);"); },
+     testing::VfsFault::None, false},
+    {"cannot open", MakeGoodStore, testing::VfsFault::CantOpen, false},
+    {"read-only folder", MakeGoodStore, testing::VfsFault::ReadOnly, true},
+    {"I/O error on every read", MakeGoodStore, testing::VfsFault::ReadError, false},
+    {"disk full", MakeGoodStore, testing::VfsFault::DiskFull, true},
+    {"garbage read once", MakeGoodStore, testing::VfsFault::GarbleFirstReads, true},
+};
+
+TEST_F(PrefsRecoveryTest, TroubleThatIsNotCorruptionLeavesTheFileInPlace) {
+    for (const auto& c : kKeptCases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_.Path());
+        fs::create_directories(folder_.Path());
+        c.make(file_);
+        const std::string before = ReadBytes(file_);
+        log_.Clear();
+        {
+            testing::FaultyVfs vfs(c.fault);
+            Prefs::Use(Prefs::OpenFile(file_));
+            EXPECT_EQ(Prefs::GetInt("coins"), c.readable ? 12345 : 0);
+            Prefs::SetInt("coins", 1);  // kept for this run only
+            EXPECT_EQ(Prefs::GetInt("coins"), 1);
+            EXPECT_GE(log_.Count(LogLevel::Error), 1u);
+            EXPECT_TRUE(log_.Contains(LogLevel::Error, "progress is not being saved") ||
+                        log_.Contains(LogLevel::Error, "could not save key 'coins'"));
+            Prefs::Use(nullptr);
+        }
+        EXPECT_TRUE(MovedAside(folder_.Path()).empty());
+        EXPECT_TRUE(ReadBytes(file_) == before) << "the file was changed";
+
+        if (c.fault == testing::VfsFault::None) continue;
+        log_.Clear();
+        Prefs::Use(Prefs::OpenFile(file_));  // the trouble is over: the save is all there
+        EXPECT_EQ(Prefs::GetInt("coins"), 12345);
+        EXPECT_EQ(Prefs::GetString("garage"), "city bus");
         EXPECT_EQ(log_.Count(LogLevel::Error), 0u);
         Prefs::Use(nullptr);
     }

@@ -1,34 +1,17 @@
 #pragma once
-// A fresh folder under the system temp folder for one test, removed with everything in it after.
-#include <unistd.h>
-
+// Helpers of the stored-settings tests: their own temp folder and raw file bytes.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
+
+#include "engine/testing/TempFolder.h"
 
 namespace engine::testing {
 
-class PrefsTestFolder {
+class PrefsTestFolder : public TempFolder {
 public:
-    PrefsTestFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("parkway-prefs-" + std::to_string(getpid()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-    }
-    ~PrefsTestFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    PrefsTestFolder(const PrefsTestFolder&) = delete;
-    PrefsTestFolder& operator=(const PrefsTestFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+    PrefsTestFolder() : TempFolder("prefs") {}
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
