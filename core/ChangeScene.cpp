@@ -12,6 +12,19 @@
 #include "engine/ui/RawImage.h"
 #include "kits/tween/Tweens.h"
 
+namespace {
+
+// An object the coming single load destroys: a scene object outside the kept scene.
+bool LeftBehindByTheLoad(const engine::Object& object) {
+    const engine::GameObject* owner = dynamic_cast<const engine::GameObject*>(&object);
+    if (!owner)
+        if (const auto* component = dynamic_cast<const engine::Component*>(&object)) owner = component->gameObject();
+    if (!owner || !owner->scene()) return false;
+    return owner->scene() != &engine::World::Current().dontDestroyScene();
+}
+
+}  // namespace
+
 void ChangeScene::StartChange(std::string_view scenename, float caddtime) {
     if (engine::GameObject::Find(kObjectName)) return;
     if (engine::SceneManager::GetBuildIndexByName(scenename) < 0) {
@@ -44,8 +57,9 @@ void ChangeScene::Update() {
         if (nowalpha >= 1.0f) {
             nowalpha = 1.0f;
             isOut = false;
-            // Tweens of the scene being left must not call into objects that the load destroys.
-            kits::Tweens::KillAll();
+            // Tweens of the scene being left must not call into objects that the load destroys;
+            // a kept object's tweens and free-standing calls (the loader's release) run on.
+            kits::Tweens::KillOwnedBy(LeftBehindByTheLoad);
             engine::SceneManager::LoadScene(loadName);
         }
     } else {

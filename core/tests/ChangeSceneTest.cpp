@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "core/ChangeScene.h"
+#include "core/FadeEffect.h"
 #include "core/Loading.h"
+#include "core/SceneLoading.h"
 #include "core/TimeManager.h"
 #include "core/tests/SceneFlowTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/ui/RawImage.h"
 #include "kits/tween/Tweens.h"
 
@@ -25,7 +28,8 @@ using ChangeSceneTest = SceneFlowTest;
 TEST_F(ChangeSceneTest, OverlayFadesInOnRealTimeLoadsWhileOpaqueAndFadesOutInTheNewScene) {
     TimeManager::SetScale(0.0f);
     tw.Step();
-    kits::Tween running = kits::Tweens::DelayedCall(60.0f, [] {});
+    GameObject* leftBehind = GameObject::Create("menu button");
+    kits::Tween running = kits::Tweens::DelayedCall(60.0f, [] {}).SetOwner(leftBehind);
 
     ChangeScene::StartChange("Cover", 2.0f);
     ASSERT_NE(Overlay(), nullptr);
@@ -46,7 +50,7 @@ TEST_F(ChangeSceneTest, OverlayFadesInOnRealTimeLoadsWhileOpaqueAndFadesOutInThe
     double opaqueAt = 0.25 + StepUntil([&] { return !change->isOut; });
     EXPECT_NEAR(opaqueAt, 0.5, kFrame + 1e-6);
     EXPECT_EQ(change->nowalpha, 1.0f);
-    EXPECT_FALSE(running.IsActive());  // killed before the load
+    EXPECT_FALSE(running.IsActive());  // killed before the load destroyed its owner
     EXPECT_EQ(ActiveScene(), "Cover");
     EXPECT_NE(GameObject::Find("CoverMarker"), nullptr);
     EXPECT_TRUE(change);  // survived the load
@@ -55,6 +59,50 @@ TEST_F(ChangeSceneTest, OverlayFadesInOnRealTimeLoadsWhileOpaqueAndFadesOutInThe
     EXPECT_NEAR(goneAfter, 0.5, 2 * kFrame);
     EXPECT_EQ(Time::timeScale, 0.0f);  // the game stayed paused throughout
     EXPECT_EQ(tw.log().Count(LogLevel::Error), 0u);
+}
+
+// The load kills only what belongs to the scene being left: a kept object's tweens and calls that
+// belong to no object (a held load's release) run on.
+TEST_F(ChangeSceneTest, TheLoadKillsOnlyTweensOfTheSceneBeingLeft) {
+    GameObject* sceneObject = GameObject::Create("panel");
+    GameObject* keptObject = GameObject::Create("kept");
+    DontDestroyOnLoad(keptObject);
+    int keptCalls = 0, freeCalls = 0;
+    kits::Tween ofScene = kits::Tweens::DelayedCall(0.8f, [] {}).SetTarget(sceneObject->transform());
+    kits::Tween ofKept = kits::Tweens::DelayedCall(0.8f, [&] { ++keptCalls; }).SetOwner(keptObject->transform());
+    kits::Tween ofNobody = kits::Tweens::DelayedCall(0.8f, [&] { ++freeCalls; });
+
+    ChangeScene::StartChange("Cover", 2.0f);
+    StepUntil([] { return ActiveScene() == "Cover"; });
+    EXPECT_FALSE(ofScene.IsActive());
+    EXPECT_TRUE(ofKept.IsActive());
+    EXPECT_TRUE(ofNobody.IsActive());
+    tw.StepSeconds(0.5);
+    EXPECT_EQ(keptCalls, 1);
+    EXPECT_EQ(freeCalls, 1);
+}
+
+TEST_F(ChangeSceneTest, AChangeDuringAHeldLoadOrAKeptFadeLetsBothFinish) {
+    // A test page's background load waits a second at 90 % for its release.
+    GameObject* page = GameObject::Create("page");
+    auto* loader = page->AddComponent<SceneLoading>();
+    loader->loadingProcessInfoRoot = GameObject::Create("progress");
+    loader->LoadScene("Garage");
+    std::shared_ptr<AsyncOperation> held = loader->loadingAsync();
+    ASSERT_NE(held, nullptr);
+    ChangeScene::StartChange("Cover", 2.0f);
+    EXPECT_GT(StepUntil([&] { return held->isDone(); }, 3.0), 0.0) << "the load stayed held";
+    EXPECT_GT(StepUntil([] { return Overlay() == nullptr; }, 3.0), 0.0);
+
+    // A kept scene-changing fade is half way to black when the overlay loads.
+    FadeEffect::DoChangeScene("SceneSelect", 1.0f, 0.2f);
+    Ref<FadeEffect> fade(FadeEffect::single());
+    ASSERT_TRUE(fade);
+    ChangeScene::StartChange("Cover", 2.0f);
+    EXPECT_GT(StepUntil([&] { return !fade; }, 4.0), 0.0) << "the fade stopped part way";
+    EXPECT_EQ(ActiveScene(), "SceneSelect");
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(FadeEffect::single(), nullptr);
 }
 
 TEST_F(ChangeSceneTest, ScenesOutsideTheBuildAreRefusedBeforeAnythingHappens) {

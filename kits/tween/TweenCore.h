@@ -40,6 +40,9 @@ public:
     void SetTarget(engine::Object* target);
     void SetOwner(engine::Object* owner);
     const void* targetAddress() const { return targetAddress_; }
+    // The live target and owner; null when unset or gone.
+    engine::Object* target() const { return target_.get(); }
+    engine::Object* owner() const { return owner_.get(); }
     bool Matches(const TweenId& key) const;
 
     // ---- state ----

@@ -95,7 +95,8 @@ int TweenManager::Play(const TweenId& key) {
     return ForMatching(key, [](TweenCore& t) { t.Play(); });
 }
 
-int TweenManager::KillAll(bool complete) {
+template <class Pred>
+int TweenManager::KillWhere(Pred&& pick, bool complete) {
     ++depth_;
     int n = 0;
     const size_t count = tweens_.size();
@@ -106,6 +107,7 @@ int TweenManager::KillAll(bool complete) {
             t->Kill(false);
             continue;
         }
+        if (!pick(*t)) continue;
         if (complete) t->Complete();
         t->Kill(true);
         ++n;
@@ -113,6 +115,18 @@ int TweenManager::KillAll(bool complete) {
     --depth_;
     Compact();
     return n;
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillWhere([](const TweenCore&) { return true; }, complete);
+}
+
+int TweenManager::KillOwnedBy(const std::function<bool(const engine::Object&)>& claims, bool complete) {
+    return KillWhere(
+        [&claims](const TweenCore& t) {
+            return (t.target() && claims(*t.target())) || (t.owner() && claims(*t.owner()));
+        },
+        complete);
 }
 
 bool TweenManager::IsTweening(const TweenId& key, bool alsoPaused) const {

@@ -2,6 +2,7 @@
 // The world's running tweens, in creation order (so tweens on one property apply in the order
 // they were made). Game-time and real-time tweens advance in the Animate phase, physics-step
 // tweens after each physics step. Tweens made during an update first move in the next one.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
     int Pause(const TweenId& targetOrId);
     int Play(const TweenId& targetOrId);
     int KillAll(bool complete);
+    // Every free-standing tween whose target or owner the predicate claims.
+    int KillOwnedBy(const std::function<bool(const engine::Object&)>& claims, bool complete);
     bool IsTweening(const TweenId& targetOrId, bool alsoPaused) const;
     int ActiveCount() const;
 
@@ -42,6 +45,8 @@ public:
 private:
     template <class F>
     int ForMatching(const TweenId& key, F&& f);
+    template <class Pred>
+    int KillWhere(Pred&& pick, bool complete);
     template <class Pred>
     void Pass(Pred&& step);
     void Compact();

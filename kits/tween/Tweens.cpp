@@ -63,6 +63,10 @@ int Tweens::KillAll(bool complete) {
     auto* m = TweenManager::Current();
     return m ? m->KillAll(complete) : 0;
 }
+int Tweens::KillOwnedBy(const std::function<bool(const engine::Object&)>& claims, bool complete) {
+    auto* m = TweenManager::Current();
+    return m ? m->KillOwnedBy(claims, complete) : 0;
+}
 bool Tweens::IsTweening(const TweenId& key, bool alsoPaused) {
     auto* m = TweenManager::Current();
     return m && m->IsTweening(key, alsoPaused);

@@ -35,6 +35,9 @@ public:
     static int Play(const TweenId& targetOrId);
     // Every tween and delayed call.
     static int KillAll(bool complete = false);
+    // Every tween and delayed call whose target or owner the predicate claims; tweens with
+    // neither are left running.
+    static int KillOwnedBy(const std::function<bool(const engine::Object&)>& claims, bool complete = false);
     static bool IsTweening(const TweenId& targetOrId, bool alsoPaused = false);
     static int ActiveCount();
 
