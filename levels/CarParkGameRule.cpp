@@ -228,8 +228,9 @@ InGameMission* CarParkGameRule::Mission(const char* caller, int index) {
         engine::LogError(std::string("CarParkGameRule.") + caller + ": no mission state", this);
         return nullptr;
     }
-    // The result is settled once the level has ended; a detector firing late changes nothing.
-    if (end_ != LevelEnd::None) {
+    // Stars still count in the slow motion after the win; the result is settled once the win
+    // panel has read them or the level has failed, and a detector firing late changes nothing.
+    if (end_ == LevelEnd::Failed || (end_ == LevelEnd::Won && starsSettled_)) {
         engine::Log(std::string("CarParkGameRule.") + caller + ": the level has " + EndName(end_) +
                         ", task " + std::to_string(index) + " stays as it was",
                     this);
@@ -300,8 +301,21 @@ void CarParkGameRule::failAddTimeYes() {
     isFail = false;
     isPause = false;
     end_ = LevelEnd::None;
+    RestoreViewBeforeAccident();
     if (uiCtrl) uiCtrl->CloseFail();
     SetTimeScale(1.0f);
+}
+
+void CarParkGameRule::RestoreViewBeforeAccident() {
+    if (!accidentView_) return;
+    engine::Destroy(accidentView_.get());
+    accidentView_.reset();
+    lastPresetAsked_ = presetAskedBeforeAccident_;
+    SmoothFollow* rig = Rig();
+    if (!rig) return;
+    rig->ChangeTargetNow(targetBeforeAccident_ ? targetBeforeAccident_.get()
+                                               : (vehicle_ ? vehicle_->transform() : nullptr));
+    if (presetBeforeAccident_) rig->ChangeCamera(presetBeforeAccident_, false);
 }
 
 void CarParkGameRule::failAddTimeNo() {
@@ -320,7 +334,13 @@ void CarParkGameRule::DeadAndSetCameraFix() {
     if (end_ == LevelEnd::Won) return;
     end_ = LevelEnd::Failed;
     if (vehicle_) {
-        if (accidentView_) engine::Destroy(accidentView_.get());
+        if (accidentView_) {
+            engine::Destroy(accidentView_.get());
+        } else if (SmoothFollow* rig = Rig()) {  // a second accident keeps the level's own view
+            targetBeforeAccident_ = rig->target;
+            presetBeforeAccident_ = rig->nowFollowData;
+            presetAskedBeforeAccident_ = lastPresetAsked_;
+        }
         accidentView_ = GameObject::Create("AccidentView");
         accidentView_->transform()->SetPositionAndRotation(vehicle_->transform()->position(),
                                                            vehicle_->transform()->rotation());
@@ -368,6 +388,7 @@ void CarParkGameRule::MissionComplete() {
 }
 
 void CarParkGameRule::ShowWinUI() {
+    starsSettled_ = true;
     if (uiCtrl && uiCtrl->cupRoot) uiCtrl->cupRoot->SetActive(false);
     OfferInterstitial();
     SetTimeScale(0.0f);
@@ -629,7 +650,7 @@ std::string CarParkGameRule::PlayNextMuisc() {
     nowMuiscIndex += 1;
     if (nowMuiscIndex >= 0 && nowMuiscIndex < static_cast<int>(MusicList.size())) {
         if (nowMuiscIndex == 0) SoundSetting::PlayMusic("InGame");
-        Seams().PlayRadioClip(MusicList[nowMuiscIndex]);
+        SoundSetting::PlayPlaylistClip(MusicList[nowMuiscIndex]);
         return "Radio " + std::to_string(nowMuiscIndex + 1);
     }
     SoundSetting::StopMusic();

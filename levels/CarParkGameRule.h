@@ -6,7 +6,8 @@
 // result buttons, and drives the HUD, the follow camera, the mission arrow and the radio.
 //
 // A level ends once: after a win has started nothing fails it any more and no second win pays
-// again; after a failure no win comes, unless time was added and the level runs again.
+// again; after a failure no win comes, unless time was added and the level runs again. Star tasks
+// still change in the slow motion between the win and its panel, which reads them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ class CarController;
 class CarParkUICtrl;
 class MissionArrow;
 class SmoothFollow;
+struct SmoothFollowData;
 class TaskPlanel;
 class TwoStateButton;
 
@@ -161,15 +163,21 @@ private:
     // The fade's call-back at full black; it only starts a reset when none is running.
     void SetCarPositionByName();
     engine::Rigidbody* VehicleBody() const;
+    // The view an accident replaces, back when added time resumes the level.
+    void RestoreViewBeforeAccident();
 
     std::shared_ptr<LevelData> levelData_;
     engine::Ref<engine::GameObject> vehicle_;
     engine::Ref<engine::GameObject> accidentView_;
+    engine::Ref<engine::Transform> targetBeforeAccident_;
+    std::shared_ptr<SmoothFollowData> presetBeforeAccident_;
+    std::string presetAskedBeforeAccident_;
     kits::Tween pendingFail_;
     std::string lastPresetAsked_;
     engine::Vector3 spawnPosition_;
     engine::Vector3 spawnEulerAngles_;
     LevelEnd end_ = LevelEnd::None;
+    bool starsSettled_ = false;  // the win panel has read the star flags
     bool cannotPlay_ = false;
     bool resetting_ = false;
 };

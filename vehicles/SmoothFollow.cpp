@@ -55,6 +55,14 @@ void SmoothFollow::ChangeCameraByName(const std::string& name, bool smooth) {
     Activate(preset->Copy(), smooth);
 }
 
+void SmoothFollow::ChangeCamera(std::shared_ptr<SmoothFollowData> preset, bool smooth) {
+    if (!preset) {
+        engine::Log(kNoSuchCamera, this);
+        return;
+    }
+    Activate(std::move(preset), smooth);
+}
+
 void SmoothFollow::ChangeCameraByNameWithFade(const std::string& name, float ftime, float keeptime) {
     sfdsave = ReturnCamera(name);
     FadeEffect::DoFade(ftime, gameObject(), "FadeChange", keeptime);

@@ -42,6 +42,8 @@ public:
 
     // The first preset of that name becomes the active one (a copy); a cut unless smooth.
     void ChangeCameraByName(const std::string& name, bool smooth);
+    // `preset` itself becomes the active one (a view saved earlier comes back as it was).
+    void ChangeCamera(std::shared_ptr<SmoothFollowData> preset, bool smooth);
     // Cuts to the preset at the full black of a screen fade.
     void ChangeCameraByNameWithFade(const std::string& name, float ftime, float keeptime);
     void FadeChange();

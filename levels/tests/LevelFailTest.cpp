@@ -8,6 +8,7 @@
 #include "levels/tests/NamedTweenSupport.h"
 #include "vehicles/SmoothFollow.h"
 
+using engine::GameObject;
 using engine::LogLevel;
 
 namespace ruletest {
@@ -62,6 +63,30 @@ TEST_F(LevelFail, ADeadZoneEnteredAndLeftRunsTheAccidentTwiceButOpensTheFailPane
     Wait(6.0);
     EXPECT_TRUE(ui->fail->activeSelf());
     EXPECT_EQ(failPanel->heard, std::vector<std::string>{"show"});
+}
+
+TEST_F(LevelFail, AddedTimeAfterAnAccidentBringsBackTheViewTheLevelHad) {
+    StartLevel();
+    rule->ChangeCameraByName(ui->cameraButtons[0]->gameObject());  // the chase view
+    SmoothFollow* rig = rule->followCamera.get();
+    const std::string before = rig->nowFollowData->name;
+    const bool shakeBefore = rig->nowFollowData->useShake;
+    ASSERT_NE(before, "CarBack");
+    rule->CarDead();
+    Wait(0.6);
+    rule->CarDead();  // a second accident must not save the accident view as the level's own
+    Wait(4.0);
+    ASSERT_TRUE(ui->fail->activeSelf());
+    EXPECT_EQ(rig->nowFollowData->name, "CarBack");
+
+    rule->failAddTimeYes();
+    EXPECT_EQ(rig->nowFollowData->name, before);
+    EXPECT_EQ(rig->nowFollowData->useShake, shakeBefore);
+    ASSERT_TRUE(rig->target);
+    EXPECT_EQ(rig->target.get(), rule->vehicle()->transform());
+    Wait(0.5);
+    EXPECT_EQ(GameObject::Find("AccidentView"), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 TEST_F(LevelFail, FreeRideCountsUpNeverTimesOutAndShowsItsResultOnce) {

@@ -98,6 +98,28 @@ TEST_F(WinRewards, TheFirstTimeBonusIsPaidOnceAndTheBestStarCountIsKept) {
     EXPECT_FALSE(Selected(ui->yes3.get()));  // earned, but worth nothing this time
 }
 
+// The win panel reads the star flags when it opens: a task won or lost in the slow motion before
+// it counts; once the panel is up the result stands.
+TEST_F(WinRewards, StarsChangedInTheSlowMotionCountAndNotAfterThePanelOpens) {
+    StartLevel();
+    EarnStars(true, false);
+    PostWin();
+    Wait(1.0);
+    rule->FailInGameMission(2);
+    rule->CompleteInGameMission(3);
+    StepUntil([&] { return ui->win->activeSelf(); }, 2.0);
+    rule->CompleteInGameMission(2);  // too late: the panel has read the stars
+    Wait(0.1);
+    EXPECT_FALSE(rule->ingameMission->star2);
+    EXPECT_TRUE(Shown("Star3"));
+    EXPECT_FALSE(Shown("Star2"));
+    EXPECT_EQ(TextOf(ui->Bonue1), "+120");
+    EXPECT_EQ(TextOf(ui->Bonus2), "+0");
+    EXPECT_EQ(TextOf(ui->Bonus3), "+30");
+    EXPECT_EQ(Level(2)->nowStars.get(), 2);
+    EXPECT_TRUE(tw.log().Contains("task 2 stays as it was"));
+}
+
 // Each case ends the level one way and then tries to end it again another way.
 struct EndCase {
     const char* name;
