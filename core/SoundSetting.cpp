@@ -185,6 +185,13 @@ void SoundSetting::StartPlaylist(std::string_view name) {
     if (controller) controller->StartPlaylistUnlessPlaying(std::string(name));
 }
 
+void SoundSetting::PlayPlaylistClip(std::string_view clipName) {
+    if (clipName.empty()) return;
+    kits::AudioManager* kit = kits::AudioManager::Instance();
+    kits::PlaylistController* controller = kit ? kit->playlistController() : nullptr;
+    if (controller) controller->PlayClipByName(std::string(clipName));
+}
+
 void SoundSetting::PauseMusic() { PauseOrResumePlaylists(true); }
 void SoundSetting::ResumeMusic() { PauseOrResumePlaylists(false); }
 void SoundSetting::StopMusic() {

@@ -66,6 +66,8 @@ public:
     static void PlayMusic(std::string_view playlistName, float delayTime = 0.0f, bool ignoreTimeScale = true);
     // Starts the playlist unless it is the one already playing.
     static void StartPlaylist(std::string_view name);
+    // Jumps to the named clip of the playlist that plays (or played last).
+    static void PlayPlaylistClip(std::string_view clipName);
     static void PauseMusic();
     static void ResumeMusic();
     static void StopMusic();

@@ -58,10 +58,6 @@ float LevelSeams::PlayRewardLabel(engine::GameObject* label) {
 
 void LevelSeams::PlayCelebration(const engine::Vector3&, engine::Transform*) {}
 
-void LevelSeams::PlayRadioClip(const std::string& clipName) {
-    engine::Log("Radio clip " + clipName);
-}
-
 void LevelSeams::OpenStaminaRefill(std::function<void()>) {
     engine::LogWarning("LevelSeams: no stamina refill dialog in this build; the restart waits");
 }

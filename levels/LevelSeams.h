@@ -36,7 +36,6 @@ public:
     // Starts the reward label's flight; the seconds it takes.
     virtual float PlayRewardLabel(engine::GameObject* label);
     virtual void PlayCelebration(const engine::Vector3& at, engine::Transform* parent);
-    virtual void PlayRadioClip(const std::string& clipName);
     // Opens the stamina refill dialog; `onRefilled` runs after a successful refill.
     virtual void OpenStaminaRefill(std::function<void()> onRefilled);
     virtual void Vibrate();

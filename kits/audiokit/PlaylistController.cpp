@@ -1,6 +1,7 @@
 #include "kits/audiokit/PlaylistController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -43,6 +44,21 @@ void PlaylistController::StartPlaylist(std::string name) {
 
 void PlaylistController::StartPlaylistUnlessPlaying(const std::string& name) {
     if (!isPlaying() || current_ != name) StartPlaylist(name);
+}
+
+bool PlaylistController::PlayClipByName(const std::string& clipName) {
+    const std::string& name = current_.empty() ? startPlaylistName : current_;
+    AudioManager* manager = AudioManager::Instance();
+    const PlaylistSetup* playlist = manager && !name.empty() ? manager->FindPlaylist(name) : nullptr;
+    if (playlist)
+        for (size_t i = 0; i < playlist->clips.size(); ++i)
+            if (playlist->clips[i] && playlist->clips[i]->name == clipName) {
+                current_ = name;
+                PlayClip(*playlist, static_cast<int>(i));
+                return true;
+            }
+    engine::LogWarning("PlaylistController: no clip '" + clipName + "' in playlist '" + name + "'", this);
+    return false;
 }
 
 void PlaylistController::PlayClip(const PlaylistSetup& playlist, int index) {

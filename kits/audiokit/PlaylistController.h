@@ -23,6 +23,9 @@ public:
 
     // From the playlist's first clip; an unknown name logs an error and changes nothing.
     void StartPlaylist(std::string name);
+    // Jumps to the clip of that name in the current playlist (or the last one started) and goes
+    // on from there; false, with a warning, when the playlist holds no such clip.
+    bool PlayClipByName(const std::string& clipName);
     // Starts the playlist when nothing is playing or another playlist is the current one.
     void StartPlaylistUnlessPlaying(const std::string& name);
     void Pause();

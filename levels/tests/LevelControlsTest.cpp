@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "core/Loading.h"
 #include "economy/PPSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/AudioClip.h"
 #include "engine/ui/Button.h"
+#include "kits/audiokit/AudioManager.h"
+#include "kits/audiokit/PlaylistController.h"
 #include "kits/vehicle/CarController.h"
 #include "levels/tests/LevelRuleFixture.h"
 #include "vehicles/CarBackCameraDeal.h"
@@ -121,15 +126,42 @@ TEST_F(LevelControls, CameraButtonsSwitchPresetsAndTheBackButtonFollowsTheHitch)
     EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Warning, "no fourth camera button"));
 }
 
-TEST_F(LevelControls, TheRadioStepsThroughItsClipsThenGoesOff) {
+// The shipped radio: each press jumps the level's playlist to the next station, past the last one
+// the music stops, and the press after that starts the level's own music again.
+TEST_F(LevelControls, TheRadioChangesTheMusicThenGoesOff) {
+    const std::filesystem::path shipped = PARKWAY_RESOURCES_DIR;
+    std::filesystem::copy_file(shipped / "Audio/AudioSetup.json", folder.root() / "Audio/AudioSetup.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    for (const char* clip : {"InGameMusic", "RadioPop", "RadioSlow"})
+        std::filesystem::copy_file(shipped / "Audio" / (std::string(clip) + ".wav"),
+                                   folder.root() / "Audio" / (std::string(clip) + ".wav"));
     StartLevel();
-    rule->MusicList = {"a", "b"};
-    // The playlist started with the level counts as the first clip.
+    Wait(0.2);
+    kits::PlaylistController* music = kits::AudioManager::Instance()->playlistController();
+    auto playing = [&]() -> std::string {
+        engine::AudioSource* source = music->source();
+        return music->isPlaying() && source && source->clip ? source->clip->name : "(silence)";
+    };
+    EXPECT_EQ(playing(), "InGameMusic");
+    ASSERT_EQ(rule->MusicList, (std::vector<std::string>{"InGameMusic", "RadioPop", "RadioSlow"}));
+
+    // The playlist started with the level counts as the first station.
     EXPECT_EQ(rule->PlayNextMuisc(), "Radio 2");
+    EXPECT_EQ(playing(), "RadioPop");
+    EXPECT_EQ(rule->PlayNextMuisc(), "Radio 3");
+    EXPECT_EQ(playing(), "RadioSlow");
+    Wait(0.5);
+    EXPECT_EQ(playing(), "RadioSlow");
     EXPECT_EQ(rule->PlayNextMuisc(), "");
     EXPECT_EQ(rule->nowMuiscIndex, -1);
+    EXPECT_EQ(playing(), "(silence)");
     EXPECT_EQ(rule->PlayNextMuisc(), "Radio 1");
-    EXPECT_EQ(seams->radioClips, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(playing(), "InGameMusic");
+
+    rule->MusicList = {"InGameMusic", "NoSuchStation"};
+    EXPECT_EQ(rule->PlayNextMuisc(), "Radio 2");
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Warning, "no clip 'NoSuchStation'"));
+    EXPECT_EQ(playing(), "InGameMusic");  // a missing station changes nothing
 }
 
 TEST_F(LevelControls, RewardsArePaidWhenTheLabelLandsAlsoWhileTheGameStands) {

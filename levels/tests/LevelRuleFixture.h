@@ -52,12 +52,10 @@ public:
     float rewardSeconds = 2.0f;
     int refillsOpened = 0;
     std::function<void()> onRefilled;
-    std::vector<std::string> radioClips;
     int celebrations = 0;
 
     float PlayRewardLabel(engine::GameObject*) override { return rewardSeconds; }
     void PlayCelebration(const engine::Vector3&, engine::Transform*) override { ++celebrations; }
-    void PlayRadioClip(const std::string& clip) override { radioClips.push_back(clip); }
     void OpenStaminaRefill(std::function<void()> refilled) override {
         ++refillsOpened;
         onRefilled = std::move(refilled);
