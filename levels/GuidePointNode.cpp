@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "levels/MissionTargets.h"
+#include "levels/SideMissionMarker.h"
 
 void GuidePointNode::Awake() {
     MissionNode::Awake();
@@ -18,9 +19,10 @@ void GuidePointNode::GetExData() {
     RegisterValue(isOther, "isOther");
 }
 
-// Side missions are red on the gate (and, once the mini-map exists, on its marker).
+// Side missions are red on the gate and on its mini-map marker.
 void GuidePointNode::FreashColor() {
     if (!isOther || !view) return;
+    SideMissionMarker::Paint(view.get());
     if (auto* renderer = view->GetComponent<engine::Renderer>())
         if (auto material = renderer->material()) material->SetColor("_Color", engine::Color(1, 0, 0, 1));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +24,7 @@
 #include "levels/InGameMission.h"
 #include "levels/LevelsTypes.h"
 #include "levels/NoUseNode.h"
+#include "levels/SideMissionMarker.h"
 #include "levels/SuccessNode.h"
 #include "levels/Tip.h"
 #include "levels/TipNode.h"
@@ -36,6 +38,16 @@ namespace {
 constexpr const char* kLevelData = R"({
   "level1": { "_gdeSchema": "LevelData", "mission1": "Park in the bay.", "mission2": "Use the indicator." }
 })";
+
+// Stands in for the mini-map's marker, which reaches the side-mission colour by name.
+class GateMarkerStandIn : public engine::Script {
+public:
+    engine::Color uiColor{0, 1, 0, 1};
+    static void Describe(engine::TypeBuilder<GateMarkerStandIn>& t) {
+        t.Base<engine::Script>();
+        t.Field("uiColor", &GateMarkerStandIn::uiColor);
+    }
+};
 
 // Stands in for the level rule's win: counts the "MissionComplete" posts.
 class WinListener : public engine::Script {
@@ -152,8 +164,13 @@ TEST_F(FlowNodes, ASideGuidePointIsRedAndGoesToTheSideTargets) {
     auto shared = std::make_shared<engine::Material>();
     shared->SetColor("_Color", engine::Color(0, 1, 0, 1));
     renderer->SetSharedMaterial(shared);
+    engine::TypeRegistry::Global().Register<GateMarkerStandIn>("GateTestMarker");
+    SideMissionMarker::markerType = "GateTestMarker";
+    auto* marker = guide->view->AddComponent<GateMarkerStandIn>();
     tw.StepSeconds(0.15);
+    SideMissionMarker::markerType = "MiniMapPoint";
     EXPECT_EQ(renderer->material()->GetColor("_Color"), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(marker->uiColor, engine::Color(1, 0, 0, 1));
     EXPECT_EQ(shared->GetColor("_Color"), engine::Color(0, 1, 0, 1));  // other gates keep theirs
 
     guide->MissionStart();
