@@ -32,10 +32,11 @@ std::string BayName(const ParkArea& bay) {
     return bay.gameObject()->name;
 }
 
-std::string Clock() {
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+// Seconds of game time since the level started: the level clock counts down in a career level,
+// so its own value would read backwards.
+std::string Clock(double elapsed) {
     char text[32];
-    std::snprintf(text, sizeof text, "[%6.1f s] ", rule ? rule->time : 0.0f);
+    std::snprintf(text, sizeof text, "[%6.1f s] ", elapsed);
     return text;
 }
 
@@ -47,7 +48,8 @@ int Money() {
 }  // namespace
 
 void MissionEventLog::Report(const std::string& event) {
-    engine::Log(std::string(kPrefix) + Clock() + event, this);
+    const double elapsed = startedAt_ < 0 ? 0.0 : static_cast<double>(engine::Time::time) - startedAt_;
+    engine::Log(std::string(kPrefix) + Clock(elapsed) + event, this);
     ++lines;
 }
 
@@ -124,6 +126,7 @@ void MissionEventLog::WatchEnd() {
     if (!rule || outcome != Outcome::Running) return;
     if (!levelSeen_) {
         levelSeen_ = true;
+        startedAt_ = static_cast<double>(engine::Time::time);
         startMoney_ = Money();
         Report("level " + std::to_string(Main::Sington()->GetUserData()->nowlevel.get()) + " started");
     }

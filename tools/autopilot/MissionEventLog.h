@@ -1,6 +1,6 @@
 #pragma once
 // Writes one log line per mission event of the running level, each starting with "Mission: " and
-// the level clock: mission nodes started and completed, parking progress at each quarter, stars
+// the seconds of game time since the level started: mission nodes started and completed, parking progress at each quarter, stars
 // earned and lost, and the end of the level (a win with its stars and coins, or a failure). The
 // --autoplay run prints these lines and, with quitWhenOver, ends the program once the level is
 // over; tests read them from the log.
@@ -53,6 +53,7 @@ private:
     bool stars_[3] = {false, false, false};
     bool levelSeen_ = false;
     int startMoney_ = 0;
+    double startedAt_ = -1;  // game time at the level's start
     bool completeSeen_ = false;
     double quitAt_ = -1;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,17 @@ TEST_F(CareerReport, TellsLevelOneEventByEvent) {
         "started Success",      "star 1 earned",          "won with 1 star and 200 coins"};
     EXPECT_EQ(Lines(), expected);
     EXPECT_EQ(pilot->tipsClosed, 2);
+
+    // Each line is stamped with the seconds since the level started, rising from 0.
+    std::vector<double> stamps;
+    for (const auto& e : tw.log().Entries())
+        if (e.message.rfind(MissionEventLog::kPrefix, 0) == 0)
+            stamps.push_back(std::stod(e.message.substr(e.message.find('[') + 1)));
+    ASSERT_EQ(stamps.size(), expected.size());
+    EXPECT_EQ(stamps.front(), 0.0);
+    EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()));
+    EXPECT_GT(stamps.back(), 5.0);
+    EXPECT_LT(stamps.back(), record(1)->Time.get());
 }
 
 // Level 4's side job runs beside the main route from the start: its red gate is on the arrow's
