@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/TagsAndLayers.h"
 #include "engine/serialize/Template.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ World::World() {
     AudioListener::pause = false;
     RegisterEngineTypes(TypeRegistry::Global());
     RegisterSerializeTypes();
+    TagsAndLayers::Load();  // before any template names a layer
     clock_ = std::make_unique<RealClock>();
     startTime_ = lastClock_ = clock_->Now();
     activeScene_ = &CreateScene("Untitled");
