@@ -22,7 +22,7 @@ public:
     float speed = 0;
     std::string label;
     Mode mode = Mode::NEXT;
-    std::vector<bool> flags;  // written only: the engine's field table has no codec for bool lists yet
+    std::vector<bool> flags;
     std::vector<int> counts;
     std::vector<float> speeds;
     std::vector<std::string> names;
@@ -47,6 +47,7 @@ public:
         t.Field("speed", &Settings::speed);
         t.Field("label", &Settings::label);
         t.Field("mode", &Settings::mode);
+        t.Field("flags", &Settings::flags);
         t.Field("counts", &Settings::counts);
         t.Field("speeds", &Settings::speeds);
         t.Field("names", &Settings::names);
@@ -105,6 +106,7 @@ TEST_F(EasyPrefabExDataTest, EveryKindIsWrittenAsTypeAndValueTextsAndReadBack) {
     EXPECT_EQ(copy->count, -3);
     EXPECT_EQ(copy->speed, 0.5f);
     EXPECT_EQ(copy->label, "a, b");
+    EXPECT_EQ(copy->flags, (std::vector<bool>{true, false}));
     EXPECT_EQ(copy->counts, (std::vector<int>{1, -2, 3}));
     EXPECT_EQ(copy->speeds, (std::vector<float>{0.25f, 1234567.0f, 12345680.0f}));
     // Enumerations and text lists are the subclass's to read back.
