@@ -5,7 +5,11 @@
 //
 //   auto request = WebRequest::Get(url);
 //   request->Send();
-//   co_await WaitUntil([&] { return request->isDone(); });
+//   WaitUntil replied([raw = request.get()] { return raw->isDone(); });
+//   co_await replied;
+//
+// (The wait is a named local on purpose: g++ 12 destroys what a temporary awaited in place
+// captured twice, which frees a captured shared_ptr's object under the routine.)
 //
 // TLS peer and host verification are always on. Every transfer has a finite time-out and a size
 // cap; a reply over the cap is refused with an error. A final HTTP status outside 2xx is an error
