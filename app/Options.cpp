@@ -1,12 +1,15 @@
 #include "Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
 bool ParseLong(const std::string& text, long& out) {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end || v < 0) return false;
+    // Past its range strtol answers its largest value, which would run (nearly) forever.
+    if (text.empty() || *end || v < 0 || errno == ERANGE) return false;
     out = v;
     return true;
 }
@@ -64,6 +67,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            // An empty folder would silently fall back to the default save.
+            if (o.dataDir.empty()) return error = "--data-dir takes a folder", std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {

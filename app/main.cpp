@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "core/GameTypes.h"
 #include "engine/app/Application.h"
+#include "engine/app/DataFolderLock.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -20,8 +21,27 @@
 
 namespace {
 
-void OpenStoredSettings(const Options& options) {
+// Taken before anything in the data folder is read or written: a second copy on the same folder
+// would overwrite the first one's progress. Without a lock file (a read-only folder) nothing can be
+// saved there either, so the run goes on.
+bool LockDataFolder(const Options& options, engine::DataFolderLock& lock) {
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    const auto folder = engine::Application::persistentDataPath();
+    std::string problem;
+    switch (lock.Take(folder, problem)) {
+        case engine::DataFolderLock::Result::Taken:
+            return true;
+        case engine::DataFolderLock::Result::HeldElsewhere:
+            std::fprintf(stderr, "another Parkway is running on %s\n", folder.c_str());
+            return false;
+        case engine::DataFolderLock::Result::Unavailable:
+            engine::LogWarning("The data folder cannot be locked (" + problem + ")");
+            return true;
+    }
+    return true;
+}
+
+void OpenStoredSettings() {
     engine::Prefs::Use(engine::Prefs::OpenFile(engine::Application::persistentDataPath() / "prefs.db"));
 }
 
@@ -106,7 +126,9 @@ int main(int argc, char** argv) {
     if (options->autoplay) autoplay::Prepare(*options);
     if (!options->headless) engine::Log("No window backend yet: running headless");
 
-    OpenStoredSettings(*options);
+    engine::DataFolderLock dataFolderLock;
+    if (!LockDataFolder(*options, dataFolderLock)) return 1;
+    OpenStoredSettings();
     kits::AnalyticsSdk::SetLogFile(engine::Application::persistentDataPath() / "analytics.jsonl");
     engine::World world;
     auto& types = engine::TypeRegistry::Global();
