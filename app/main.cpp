@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "core/GameTypes.h"
+#include "economy/timers/OilAdder.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolderLock.h"
 #include "engine/core/World.h"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
         manual = clock.get();
         world.SetClock(std::move(clock));
     }
+    // The fuel timer runs for the whole run; made now, it pays the credit for the time the game
+    // was closed once, before any screen reads the tank.
+    OilAdder::GetSington();
     bool loading = options->scene.empty() ? engine::SceneManager::LoadScene(0)
                                           : engine::SceneManager::LoadScene(options->scene);
     if (!loading) {

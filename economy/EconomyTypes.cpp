@@ -1,8 +1,45 @@
 #include "economy/EconomyTypes.h"
 
-#include "economy/PPSystem.h"
+#include "economy/dialogs/OilAddCanvas.h"
+#include "economy/dialogs/PPAdderCanvas.h"
+#include "economy/rewards/NoADAvailable.h"
+#include "economy/rewards/RewardWatchAdButton.h"
+#include "economy/rewards/RewardWatchAdButtonItem.h"
+#include "economy/rewards/ShopWacthAd.h"
+#include "economy/rewards/WatchADsGetRewardNoWait.h"
+#include "economy/rewards/WatchAdButtonWithTwoStates.h"
+#include "economy/rewards/WatchAdGetReward.h"
+#include "economy/rewards/WatchAdGetRewardButtonEffect.h"
+#include "economy/rewards/WatchAdGetRewardInGame.h"
+#include "economy/skip/NextLevelIsUnlock.h"
+#include "economy/skip/SkipLevelButton.h"
+#include "economy/skip/WatchADsToSkipLevel.h"
+#include "economy/timers/OiShowlPanel.h"
+#include "economy/timers/OilAdder.h"
+#include "economy/timers/OilSlider.h"
+#include "economy/timers/OilUseCheck.h"
+#include "economy/timers/PPSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<PPSystem>();
+    registry.Register<OilAdder>();
+    registry.Register<OilSlider>();
+    registry.Register<OiShowlPanel>();
+    registry.Register<OilUseCheck>();
+    registry.Register<RewardWatchAdButton>();
+    registry.Register<RewardWatchAdButtonItem>();
+    registry.Register<WatchAdButtonWithTwoStates>();
+    registry.Register<WatchAdGetReward>();
+    registry.Register<WatchAdGetRewardInGame>();
+    registry.Register<WatchADsGetRewardNoWait>();
+    registry.Register<WatchAdGetRewardButtonEffect>();
+    registry.Register<ShopWacthAd>();
+    registry.Register<NoADAvailable>();
+    registry.Register<PPAdderCanvas>();
+    registry.Register<OilAddCanvas>();
+    registry.Register<SkipLevelButton>();
+    registry.Register<WatchADsToSkipLevel>();
+    registry.Register<ozm::WatchADsToSkipLevel>();
+    registry.Register<NextLevelIsUnlock>();
 }

@@ -8,7 +8,7 @@
 #include "core/Main.h"
 #include "core/SoundSetting.h"
 #include "core/TimeManager.h"
-#include "economy/PPSystem.h"
+#include "economy/timers/PPSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

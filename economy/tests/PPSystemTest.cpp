@@ -6,7 +6,7 @@
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "economy/EconomyTypes.h"
-#include "economy/PPSystem.h"
+#include "economy/timers/PPSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
@@ -42,14 +42,14 @@ TEST_F(PPSystemTest, TheSceneTimerStartsFromTheUserRecord) {
     EXPECT_FLOAT_EQ(stamina->onePPAddTime, 360.0f);
 }
 
-TEST_F(PPSystemTest, SpendingWritesThroughAndHasNoLowerBound) {
+TEST_F(PPSystemTest, SpendingWritesThroughAndNeverBelowZero) {
     PPSystem* stamina = PPSystem::Instance();
-    stamina->UsePP(1);
+    EXPECT_TRUE(stamina->UsePP(1));
     EXPECT_EQ(Main::Sington()->GetUserData()->gamePP.get(), 2);
     EXPECT_EQ(engine::Prefs::GetInt("UserData_gamePP"), 2);
-    stamina->UsePP(5);
-    EXPECT_EQ(stamina->nowPP, -3);
-    EXPECT_EQ(engine::Prefs::GetInt("UserData_gamePP"), -3);
+    EXPECT_FALSE(stamina->UsePP(5));
+    EXPECT_EQ(stamina->nowPP, 2);
+    EXPECT_EQ(engine::Prefs::GetInt("UserData_gamePP"), 2);
 }
 
 TEST_F(PPSystemTest, EachSceneMakesItsOwnTimer) {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/Loading.h"
-#include "economy/PPSystem.h"
+#include "economy/timers/PPSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/AudioClip.h"

@@ -1,0 +1,108 @@
+#include "economy/dialogs/PPAdderCanvas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/GameDataExtensions.h"
+#include "core/Main.h"
+#include "core/SoundSetting.h"
+#include "economy/purchases/EconomyTransaction.h"
+#include "economy/rewards/RewardVideo.h"
+#include "economy/rewards/RewardWatchAdButton.h"
+#include "economy/timers/PPSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/ui/Text.h"
+
+PPAdderCanvas* PPAdderCanvas::Open(std::function<void()> onAddSucceed) {
+    engine::GameObject* object = engine::InstantiatePath(kTemplatePath);
+    PPAdderCanvas* dialog = object ? object->GetComponent<PPAdderCanvas>() : nullptr;
+    if (!dialog) {
+        engine::LogError("PPAdderCanvas: template " + std::string(kTemplatePath) +
+                         " gives no stamina dialog");
+        if (object) engine::Destroy(object);
+        return nullptr;
+    }
+    if (onAddSucceed) dialog->OnAddSucceed.AddListener(std::move(onAddSucceed));
+    return dialog;
+}
+
+bool PPAdderCanvas::UsePPOrOffer(int points, std::function<void()> retry) {
+    PPSystem* stamina = PPSystem::Instance();
+    if (stamina && stamina->UsePP(points)) return true;
+    Open(std::move(retry));
+    return false;
+}
+
+void PPAdderCanvas::Start() {
+    if (WatchReward) {
+        engine::Ref<PPAdderCanvas> self(this);
+        WatchReward->finishWatchAdAction = [self] {
+            if (self) self->SuccessWatchADs();
+        };
+        WatchReward->availableActionButton = [self](RewardWatchAdButton* target) {
+            if (self) self->OnClickWatchVideo(target);
+        };
+    }
+    if (cashText) cashText->text = std::to_string(cashPrice);
+}
+
+void PPAdderCanvas::Update() {
+    if (!remainTime) return;
+    PPSystem* stamina = PPSystem::Instance();
+    remainTime->text = stamina && stamina->nowPP < stamina->maxPP ? stamina->GetTime() : "Full";
+}
+
+void PPAdderCanvas::OnClickWatchVideo(RewardWatchAdButton* target) {
+    RewardVideo::Watch(target);
+}
+
+void PPAdderCanvas::SuccessWatchADs() {
+    if (PPSystem* stamina = PPSystem::Instance()) {
+        EconomyTransaction purchase;
+        stamina->nowPP = std::min(stamina->maxPP, stamina->nowPP + kVideoPoints);
+        stamina->SaveData();
+    }
+    OnAddSucceed.Invoke();
+    OnClose();
+}
+
+void PPAdderCanvas::OnCashBuy() {
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    if (GameDataExtensions::IsNullOrEmpty(user)) return;
+    if (user->gamePP == user->maxPP || user->money < cashPrice) return;
+    PPSystem* stamina = PPSystem::Instance();
+    if (!stamina) return;
+    {
+        EconomyTransaction purchase;
+        user->money -= cashPrice;
+        stamina->nowPP = std::min(stamina->maxPP, stamina->nowPP + kCashPoints);
+        stamina->SaveData();
+    }
+    SoundSetting::PlaySound("Buy");
+}
+
+// The shop is a panel of the scene's panel stack; screens without one have no shop to show.
+void PPAdderCanvas::GoShop() {
+    engine::Log("PPAdderCanvas: no shop panel in this scene");
+}
+
+void PPAdderCanvas::OnClose() {
+    engine::Destroy(gameObject());
+}
+
+void PPAdderCanvas::Describe(engine::TypeBuilder<PPAdderCanvas>& t) {
+    t.Base<SDKComponent>();
+    t.Field("WatchReward", &PPAdderCanvas::WatchReward);
+    t.Field("remainTime", &PPAdderCanvas::remainTime);
+    t.Field("OnAddSucceed", &PPAdderCanvas::OnAddSucceed);
+    t.Field("cashPrice", &PPAdderCanvas::cashPrice);
+    t.Field("cashText", &PPAdderCanvas::cashText);
+    t.Method("SuccessWatchADs", &PPAdderCanvas::SuccessWatchADs);
+    t.Method("OnCashBuy", &PPAdderCanvas::OnCashBuy);
+    t.Method("GoShop", &PPAdderCanvas::GoShop);
+    t.Method("OnClose", &PPAdderCanvas::OnClose);
+}
