@@ -31,7 +31,9 @@ const char* UsageText() {
            "  --scene NAME    start in this build scene instead of build scene 0\n"
            "  --data-dir DIR  keep stored settings and files in DIR\n"
            "  --autoplay      let the scripted player drive\n"
-           "  --log FILE      append the log to FILE\n";
+           "  --log FILE      append the log to FILE\n"
+           "  --screenshot FILE  save a PNG of the screen after the last frame\n"
+           "  --resources DIR    read the game's resources from DIR\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -71,6 +73,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (o.dataDir.empty()) return error = "--data-dir takes a folder", std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
         } else {
             error = "unknown flag " + a;
             return std::nullopt;

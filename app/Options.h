@@ -13,6 +13,8 @@ struct Options {
     std::string scene;
     std::string dataDir;
     std::string logFile;
+    std::string screenshot;  // a PNG of the last frame, written when the run ends
+    std::string resources;   // the resource folder; found from the executable when empty
 };
 
 // Parses argv; on a bad flag returns nothing and fills `error`.

@@ -1,6 +1,7 @@
 // The parkway executable: starts the engine, registers the game's types and runs the frame loop.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -11,6 +12,10 @@
 #include "engine/app/DataFolderLock.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ResourceRoot.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/resources/Resources.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -46,16 +51,43 @@ void OpenStoredSettings() {
     engine::Prefs::Use(engine::Prefs::OpenFile(engine::Application::persistentDataPath() / "prefs.db"));
 }
 
-void RunFrames(engine::World& world, const Options& options, engine::ManualClock* manual) {
-    long limit = options.frames.value_or(options.headless ? 600 : -1);
+// --resources, else the folder found from the executable. False when neither holds the game.
+bool UseResources(const Options& options) {
+    std::filesystem::path root;
+    if (!options.resources.empty()) {
+        root = options.resources;
+    } else if (auto found = engine::FindResourceRoot(engine::RunningExecutable())) {
+        root = *found;
+    } else {
+        root = engine::Resources::Root();  // the source tree's folder this build was made from
+    }
+    if (!engine::IsResourceRoot(root)) {
+        std::fprintf(stderr, "parkway: no game resources in %s (Scenes/build.json is missing); use --resources DIR\n",
+                     root.string().c_str());
+        return false;
+    }
+    engine::Resources::SetRoot(root);
+    engine::Log("Resources: " + root.string());
+    return true;
+}
+
+bool SaveScreenshot(const std::string& file) {
+    const std::filesystem::path target = std::filesystem::absolute(file);
+    if (!engine::ScreenCapture::CaptureScreenshot(target)) return false;
+    engine::Log("Screenshot saved as " + target.string());
+    return true;
+}
+
+void RunFrames(engine::World& world, const Options& options, engine::ManualClock* manual, bool window) {
+    long limit = options.frames.value_or(window ? -1 : 600);
     using Clock = std::chrono::steady_clock;
     for (long frame = 0; limit < 0 || frame < limit; ++frame) {
         auto started = Clock::now();
         if (manual) manual->Advance(*options.fixedDt);
         world.Step();
         if (world.quitRequested) break;
-        // Real time without a window: don't spin faster than the target rate.
-        if (!manual) {
+        // Real time: don't spin faster than the target rate (a window without one waits for vsync).
+        if (!manual && (!window || engine::Application::targetFrameRate > 0)) {
             int rate = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
             std::this_thread::sleep_until(started + std::chrono::microseconds(1000000 / rate));
         }
@@ -125,13 +157,17 @@ int main(int argc, char** argv) {
     if (!options->logFile.empty() && !engine::SetLogFile(options->logFile))
         engine::LogError("Could not open the log file " + options->logFile);
     if (options->autoplay) autoplay::Prepare(*options);
-    if (!options->headless) engine::Log("No window backend yet: running headless");
+    if (!UseResources(*options)) return 2;
 
     engine::DataFolderLock dataFolderLock;
     if (!LockDataFolder(*options, dataFolderLock)) return 1;
     OpenStoredSettings();
     kits::AnalyticsSdk::SetLogFile(engine::Application::persistentDataPath() / "analytics.jsonl");
     engine::World world;
+    engine::PlatformRequest request;
+    request.headless = options->headless;
+    request.pictures = !options->screenshot.empty();
+    const engine::PlatformKind platform = engine::Platform::Start(world, request);
     auto& types = engine::TypeRegistry::Global();
     engine::RegisterEngineTypes(types);
     kits::RegisterKitTypes(types);
@@ -153,7 +189,8 @@ int main(int argc, char** argv) {
     }
     engine::Ref<MissionEventLog> report;
     if (options->autoplay) report = autoplay::Start();
-    RunFrames(world, *options, manual);
+    RunFrames(world, *options, manual, platform == engine::PlatformKind::Window);
     engine::Log("Parkway stopped after " + std::to_string(engine::Time::frameCount) + " frames");
+    if (!options->screenshot.empty() && !SaveScreenshot(options->screenshot)) return 1;
     return options->autoplay ? autoplay::ExitCode(report) : 0;
 }

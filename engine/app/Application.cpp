@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -34,7 +35,8 @@ std::filesystem::path Application::temporaryCachePath() {
     return persistentDataPath() / "cache";
 }
 
-std::filesystem::path Application::streamingAssetsPath() { return std::filesystem::path(PARKWAY_RESOURCES_DIR); }
+// The game ships its data in the resource folder, wherever that was found at start-up.
+std::filesystem::path Application::streamingAssetsPath() { return Resources::Root(); }
 
 void Application::Quit() {
     if (World* world = World::TryCurrent()) {

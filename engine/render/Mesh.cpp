@@ -43,6 +43,7 @@ bool Mesh::ChannelFits(size_t count, const char* channel) const {
 }
 
 bool Mesh::SetVertices(std::vector<Vector3> vertices) {
+    ++revision_;
     const int highest = HighestIndex(subMeshes_);
     if (highest >= static_cast<int>(vertices.size())) {
         LogError("Mesh '" + name + "': " + std::to_string(vertices.size()) +
@@ -58,24 +59,28 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 bool Mesh::SetNormals(std::vector<Vector3> normals) {
+    ++revision_;
     if (!ChannelFits(normals.size(), "normals")) return false;
     normals_ = std::move(normals);
     return true;
 }
 
 bool Mesh::SetUVs(std::vector<Vector2> uv) {
+    ++revision_;
     if (!ChannelFits(uv.size(), "uv")) return false;
     uv_ = std::move(uv);
     return true;
 }
 
 bool Mesh::SetColors(std::vector<Color> colors) {
+    ++revision_;
     if (!ChannelFits(colors.size(), "colors")) return false;
     colors_ = std::move(colors);
     return true;
 }
 
 void Mesh::SetSubMeshCount(int count) {
+    ++revision_;
     if (count < 1) {
         LogError("Mesh '" + name + "': a mesh needs at least one sub-mesh, not " + std::to_string(count));
         count = 1;
@@ -90,6 +95,7 @@ std::vector<int> Mesh::triangles() const {
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
+    ++revision_;
     std::vector<std::vector<int>> previous = std::move(subMeshes_);
     subMeshes_ = {{}};
     if (SetTriangles(std::move(triangles), 0)) return true;
@@ -106,6 +112,7 @@ const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
+    ++revision_;
     if (subMesh < 0 || subMesh >= subMeshCount()) {
         LogError("Mesh '" + name + "': no sub-mesh " + std::to_string(subMesh) + " to take triangles");
         return false;
@@ -128,6 +135,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
 }
 
 void Mesh::RecalculateNormals() {
+    ++revision_;
     std::vector<Vector3> sums(vertices_.size(), Vector3::zero());
     for (const auto& tris : subMeshes_) {
         for (size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -157,6 +165,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::Clear() {
+    ++revision_;
     vertices_.clear();
     normals_.clear();
     uv_.clear();

@@ -53,6 +53,9 @@ public:
     // Empties every channel and sub-mesh (one empty sub-mesh remains).
     void Clear();
 
+    // Counts edits of the geometry, so a GPU backend knows when to upload the mesh again.
+    unsigned revision() const { return revision_; }
+
     // A box centred on the origin: 24 vertices (4 per face, so each face keeps its own normal and
     // uv) and 12 triangles facing outwards.
     static std::shared_ptr<Mesh> CreateBox(const Vector3& size);
@@ -70,6 +73,7 @@ private:
     std::vector<Color> colors_;
     std::vector<std::vector<int>> subMeshes_ = {{}};
     Bounds bounds_;
+    unsigned revision_ = 0;
 };
 
 }  // namespace engine

@@ -50,6 +50,12 @@ void RenderTexture::FillRect(const Rect& area, const Color& color) {
         for (int x = x0; x < x1; ++x) pixels_[static_cast<size_t>(y) * width + x] = c;
 }
 
+void RenderTexture::StoreDrawnPixels(std::vector<Color32> drawn) {
+    if (!created_ || drawn.size() != static_cast<size_t>(width) * height) return;
+    pendingClear_.reset();
+    pixels_ = std::move(drawn);
+}
+
 const std::vector<Color32>& RenderTexture::pixels() const {
     if (pendingClear_) {
         pixels_.assign(pixels_.size(), *pendingClear_);

@@ -44,6 +44,9 @@ public:
     // Row by row from the bottom; empty while not created.
     const std::vector<Color32>& pixels() const;
     Color GetPixel(int x, int y) const;
+    // A GPU backend hands back what it drew (width * height, row by row from the bottom); a
+    // buffer of another size is ignored.
+    void StoreDrawnPixels(std::vector<Color32> drawn);
 
     // The texture that ReadPixels reads from; null means the screen. Held weakly, so a texture
     // freed while active stops being read rather than dangling.

@@ -45,6 +45,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
+    ++revision_;
     if (!HasPixels() || x < 0 || y < 0 || x >= width || y >= height) return;
     pixels[static_cast<size_t>(y) * width + x] = Color32(color);
 }
@@ -54,6 +55,7 @@ std::vector<Color> Texture2D::GetPixels() const {
 }
 
 bool Texture2D::SetPixels(const std::vector<Color>& colors) {
+    ++revision_;
     if (colors.size() != pixels.size() || !HasPixels()) {
         LogError("Texture2D: SetPixels got " + std::to_string(colors.size()) + " colours for a " +
                  SizeText(width, height) + " texture '" + name + "'");
@@ -64,6 +66,7 @@ bool Texture2D::SetPixels(const std::vector<Color>& colors) {
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+    ++revision_;
     if (colors.size() != pixels.size() || !HasPixels()) {
         LogError("Texture2D: SetPixels32 got " + std::to_string(colors.size()) + " colours for a " +
                  SizeText(width, height) + " texture '" + name + "'");
@@ -96,6 +99,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 bool Texture2D::Resize(int newWidth, int newHeight) {
+    ++revision_;
     if (!IsValidSize(newWidth, newHeight)) {
         LogError("Texture2D: refused size " + SizeText(newWidth, newHeight) + " for '" + name + "'");
         return false;
@@ -107,6 +111,7 @@ bool Texture2D::Resize(int newWidth, int newHeight) {
 }
 
 bool Texture2D::LoadImage(const std::vector<std::uint8_t>& pngOrJpg) {
+    ++revision_;
     std::string error;
     std::optional<image_codec::Image> image = image_codec::Decode(pngOrJpg, kMaxSide, kMaxPixels, &error);
     if (!image) {

@@ -40,8 +40,10 @@ public:
     // the wrap mode clamps or repeats.
     Color GetPixelBilinear(float u, float v) const;
 
-    // Marks pixel edits as finished; there is no GPU copy to update, so it does nothing.
-    void Apply() {}
+    // Marks edits made straight to `pixels` as finished, so a GPU copy is uploaded again.
+    void Apply() { ++revision_; }
+    // Counts edits, so a GPU backend knows when its copy is stale.
+    unsigned revision() const { return revision_; }
     // New size with transparent pixels; false (nothing changes) for an invalid size.
     bool Resize(int newWidth, int newHeight);
 
@@ -57,6 +59,8 @@ private:
     bool HasPixels() const;
     static bool IsValidSize(int width, int height);
     Color32 Texel(int x, int y) const;  // wrap mode applied
+
+    unsigned revision_ = 0;
 };
 
 }  // namespace engine
