@@ -2,6 +2,7 @@
 
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
+#include "economy/rewards/FinalPosition.h"
 #include "economy/rewards/NoADAvailable.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/rewards/RewardWatchAdButtonItem.h"
@@ -22,6 +23,21 @@
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {
+    using Anchor = FinalPosition::PositionType;
+    engine::RegisterEnum<Anchor>({{"Money", Anchor::Money},
+                                  {"Gold", Anchor::Gold},
+                                  {"Hp", Anchor::Hp},
+                                  {"LevelTime", Anchor::LevelTime},
+                                  {"ChallengeTime", Anchor::ChallengeTime},
+                                  {"Score", Anchor::Score},
+                                  {"Bullet", Anchor::Bullet},
+                                  {"Gun", Anchor::Gun},
+                                  {"None", Anchor::None},
+                                  {"Oil", Anchor::Oil},
+                                  {"FWindow", Anchor::FWindow},
+                                  {"CheckPoints", Anchor::CheckPoints},
+                                  {"TokenKeys", Anchor::TokenKeys},
+                                  {"Energy", Anchor::Energy}});
     registry.Register<PPSystem>();
     registry.Register<OilAdder>();
     registry.Register<OilSlider>();
@@ -42,4 +58,5 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<WatchADsToSkipLevel>();
     registry.Register<ozm::WatchADsToSkipLevel>();
     registry.Register<NextLevelIsUnlock>();
+    registry.Register<FinalPosition>();
 }

@@ -7,6 +7,14 @@
 #include "ui/TwoStateButton.h"
 #include "ui/UITBtnTrigger.h"
 #include "ui/UITween.h"
+#include "ui/panels/CompositieWidget.h"
+#include "ui/panels/WidgetButton.h"
+#include "ui/panels/WidgetConflictDetect.h"
+#include "ui/panels/WidgetData.h"
+#include "ui/panels/WidgetDatabase.h"
+#include "ui/panels/WidgetManager.h"
+#include "ui/panels/WidgetPopAndCacheButton.h"
+#include "ui/panels/WidgetPushData.h"
 #include "ui/widget/UITBtnTrigger.h"
 #include "ui/widget/UITween.h"
 #include "ui/widget/UITweenList.h"
@@ -46,4 +54,24 @@ void RegisterUiFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<ThreeStateButton>();
     registry.Register<ONOFF>();
     registry.Register<ImageSlot>();
+
+    // The panel stack, its panels and buttons, the dialogs and the menu panels.
+    using Norvik::Widget::WidgetName;
+    engine::RegisterEnum<WidgetName>({{"TopBar", WidgetName::TopBar},
+                                      {"ShopPanel", WidgetName::ShopPanel},
+                                      {"SettingPanel", WidgetName::SettingPanel},
+                                      {"DailyPanel", WidgetName::DailyPanel},
+                                      {"LevelSelectPanel", WidgetName::LevelSelectPanel},
+                                      {"None", WidgetName::None},
+                                      {"ModesSelectPanel", WidgetName::ModesSelectPanel}});
+    registry.Register<WidgetData>();
+    WidgetDatabase::RegisterLoader();
+    registry.Register<Norvik::Widget::WidgetPushData>();
+    registry.Register<Norvik::Widget::Widget>();
+    registry.Register<Norvik::Widget::CompositieWidget::TabWidgetElement>();
+    registry.Register<Norvik::Widget::CompositieWidget>();
+    registry.Register<Norvik::Widget::WidgetManager>();
+    registry.Register<Norvik::Widget::WidgetButton>();
+    registry.Register<Norvik::Widget::WidgetConflictDetect>();
+    registry.Register<Norvik::Widget::WidgetPopAndCacheButton>();
 }
