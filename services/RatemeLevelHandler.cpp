@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Instantiate.h"
 #include "services/SDKManager.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace {
 
@@ -125,12 +126,32 @@ void RatemeLevelHandler::ShowRatemeDialogWithCheck(const std::function<void()>&)
 
 void RatemeLevelHandler::ShowRatemeDialog() {
     OnShowRateMe();
-    // The question goes through the message box once the dialogs exist; until then the prompt
-    // counts as shown and answered "later", so the caller's callback still runs once.
-    std::string question = hasTwoLevel ? "Are you enjoying " + engine::Application::productName + " ?"
-                                       : std::string("Would you like to rate us?");
-    engine::Log("Rate me: " + question + " (no message box yet)");
-    OnRatemeDialogClose();
+    const std::string product = engine::Application::productName;
+    // The answers reach the handler through the registry, never through a pointer that could
+    // outlive it, and close the box only after the handler has run the caller's callback.
+    auto closeThen = [] {
+        if (RatemeLevelHandler* handler = UnSafeInstance()) handler->OnRatemeDialogClose();
+        if (MessageBox* box = MessageBox::_instance.get()) box->CloseMessageBox();
+    };
+    if (hasTwoLevel) {
+        MessageBox::ShowYesNoDialog(
+            "Are you enjoying " + product + " ?", "Yes", [product] { MessageBox::ShowRatepanel(product); },
+            "No", [closeThen] { closeThen(); });
+    } else {
+        MessageBox::ShowYesNoDialog(
+            "Would you like to rate us?", "Yes",
+            [closeThen] {
+                closeThen();
+                // A player sent to rate is not asked again.
+                if (SDKManager* sdk = SDKManager::Instance()) sdk->SetRatemeDisabled(true);
+            },
+            "No", [closeThen] { closeThen(); });
+    }
+    // Without a box on screen nobody could answer: the caller's callback must still run.
+    if (!MessageBox::_instance) {
+        engine::LogError("Rate me: no message box to ask with; the prompt counts as answered later");
+        OnRatemeDialogClose();
+    }
 }
 
 void RatemeLevelHandler::OnRatemeDialogClose() {

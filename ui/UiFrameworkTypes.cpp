@@ -7,6 +7,12 @@
 #include "ui/TwoStateButton.h"
 #include "ui/UITBtnTrigger.h"
 #include "ui/UITween.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/dialogs/MessageBox.h"
+#include "ui/menus/AT.h"
+#include "ui/menus/SettingPanelW.h"
+#include "ui/menus/TopBarW.h"
+#include "ui/menus/UIW.h"
 #include "ui/panels/CompositieWidget.h"
 #include "ui/panels/WidgetButton.h"
 #include "ui/panels/WidgetConflictDetect.h"
@@ -74,4 +80,10 @@ void RegisterUiFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<Norvik::Widget::WidgetButton>();
     registry.Register<Norvik::Widget::WidgetConflictDetect>();
     registry.Register<Norvik::Widget::WidgetPopAndCacheButton>();
+    registry.Register<Norvik::Widget::TopBarW>();
+    registry.Register<Norvik::Widget::SettingPanelW>();
+    registry.Register<Norvik::Widget::AT>();
+    registry.Register<Norvik::Widget::UIW>();
+    registry.Register<InfoWindowsCtrl>();
+    registry.Register<MessageBox>();
 }

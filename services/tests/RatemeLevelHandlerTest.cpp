@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "core/tests/GameDataTestSupport.h"
+#include "engine/app/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "kits/KitTypes.h"
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKManager.h"
 #include "services/ServicesTypes.h"
+#include "ui/UiFrameworkTypes.h"
+#include "ui/dialogs/MessageBox.h"
 
 namespace {
 
@@ -24,12 +30,25 @@ class RatemeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+        kits::RegisterKitTypes(engine::TypeRegistry::Global());
+        RegisterUiFrameworkTypes(engine::TypeRegistry::Global());
         RegisterServicesTypes(engine::TypeRegistry::Global());
+    }
+    // The prompt on screen, if one is.
+    static MessageBox* OpenPrompt() {
+        MessageBox* box = MessageBox::_instance.get();
+        return box && !box->closed() ? box : nullptr;
     }
     // Completes the level and tells whether the win panel's callback ran (it must run exactly once).
     bool Complete(RatemeLevelHandler* handler, const std::string& id) {
         int calls = 0;
         handler->CompleteLevel(id, [&] { ++calls; });
+        if (MessageBox* prompt = OpenPrompt()) {
+            EXPECT_EQ(calls, 0) << "the prompt holds the win panel back until it is answered";
+            prompt->noButton->Press();
+            prompt->noButton->Press();  // a second tap before the box is gone
+            EXPECT_FALSE(OpenPrompt());
+        }
         EXPECT_EQ(calls, 1) << id;
         return calls == 1;
     }
@@ -134,6 +153,40 @@ TEST(RatemeIds, StoredIdTextReadsBack) {
     }
     EXPECT_EQ(RatemeLevelHandler::List2String({}), "");
     EXPECT_EQ(RatemeLevelHandler::List2String({"4", "10"}), "4,10");
+}
+
+TEST_F(RatemeTest, ThePromptAsksThroughTheMessageBox) {
+    engine::Application::productName = "Parkway";
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    int calls = 0;
+    for (const char* id : {"1", "2", "3"}) handler->CompleteLevel(id, [&] { ++calls; });
+    MessageBox* prompt = OpenPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->messageText->text, "Are you enjoying Parkway ?");
+    EXPECT_EQ(prompt->yesButtonText->text, "Yes");
+    EXPECT_EQ(prompt->noButtonText->text, "No");
+    EXPECT_EQ(calls, 2);
+    prompt->yesButton->Press();  // the star face takes over; the callback waits for it
+    EXPECT_FALSE(prompt->messageBoxRoot->activeSelf());
+    EXPECT_TRUE(prompt->starRoot->activeSelf());
+    EXPECT_EQ(calls, 2);
+
+    // What the star face's buttons do.
+    handler->OnRatemeDialogClose();
+    prompt->CloseMessageBox();
+    EXPECT_EQ(calls, 3);
+
+    // The one-question form closes after either answer; yes also stops later prompts.
+    tw.Step();
+    handler->hasTwoLevel = false;
+    for (const char* id : {"4", "5", "6"}) handler->CompleteLevel(id, [&] { ++calls; });
+    prompt = OpenPrompt();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->messageText->text, "Would you like to rate us?");
+    prompt->yesButton->Press();
+    EXPECT_FALSE(OpenPrompt());
+    EXPECT_EQ(calls, 6);
+    EXPECT_TRUE(SDKManager::Instance()->IsRatemeDisabled());
 }
 
 }  // namespace
