@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "core/Loading.h"
 #include "economy/timers/PPSystem.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/ui/Button.h"
 #include "kits/audiokit/AudioManager.h"
 #include "kits/audiokit/PlaylistController.h"
 #include "kits/vehicle/CarController.h"
+#include "levels/MissionArrow.h"
 #include "levels/tests/LevelRuleFixture.h"
 #include "vehicles/CarBackCameraDeal.h"
 #include "vehicles/SmoothFollow.h"
+#include "vehicles/UseCarBackCameraTrigger.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -126,15 +128,56 @@ TEST_F(LevelControls, CameraButtonsSwitchPresetsAndTheBackButtonFollowsTheHitch)
     EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Warning, "no fourth camera button"));
 }
 
+// A bay's back-view trigger tilts the back view while the footprint is inside; other colliders
+// change nothing, and switching the trigger off with the footprint inside undoes the tilt.
+TEST_F(LevelControls, ABayTriggerTiltsTheBackViewWhileTheFootprintIsInside) {
+    StartLevel();
+    auto* tilt = rule->followCamera->GetComponent<CarBackCameraDeal>();
+    ASSERT_NE(tilt, nullptr);
+    GameObject* bay = GameObject::Create("BayBackView");
+    auto* trigger = bay->AddComponent<UseCarBackCameraTrigger>();
+    auto* footprint = GameObject::Create("ParkCube")->AddComponent<engine::BoxCollider>();
+    auto* cone = GameObject::Create("Cone")->AddComponent<engine::BoxCollider>();
+
+    trigger->OnTriggerEnter(*cone);
+    EXPECT_FALSE(tilt->useAngel);
+    trigger->OnTriggerEnter(*footprint);
+    EXPECT_TRUE(tilt->useAngel);
+    trigger->OnTriggerExit(*cone);
+    EXPECT_TRUE(tilt->useAngel);
+    trigger->OnTriggerExit(*footprint);
+    EXPECT_FALSE(tilt->useAngel);
+    trigger->OnTriggerEnter(*footprint);
+    bay->SetActive(false);
+    EXPECT_FALSE(tilt->useAngel);
+}
+
+// The arrow is re-aimed once a second, not every frame: a nearer target wins at the next look.
+TEST_F(LevelControls, TheArrowIsReAimedAtTheNearestTargetOnceASecond) {
+    StartLevel();
+    engine::Transform* nearStart = GameObject::Create("GateA")->transform();
+    nearStart->SetPosition({0, 0, -10});
+    engine::Transform* farAway = GameObject::Create("GateB")->transform();
+    farAway->SetPosition({200, 0, 200});
+    rule->ingameMission->mainTarget = {nearStart, farAway};
+    Wait(1.0);
+    ASSERT_EQ(rule->arrow->lookTarget.get(), nearStart);
+
+    rule->vehicle()->transform()->SetPosition({195, 0.5f, 195});
+    double reAimed = StepUntil([&] { return rule->arrow->lookTarget.get() == farAway; }, 2.0);
+    EXPECT_GT(reAimed, 0.0);
+    EXPECT_LE(reAimed, 1.0 + 2 * kFrame);
+    rule->vehicle()->transform()->SetPosition({0, 0.5f, -12});
+    Wait(0.5);
+    EXPECT_EQ(rule->arrow->lookTarget.get(), farAway);  // not yet
+    Wait(0.6);
+    EXPECT_EQ(rule->arrow->lookTarget.get(), nearStart);
+}
+
 // The shipped radio: each press jumps the level's playlist to the next station, past the last one
 // the music stops, and the press after that starts the level's own music again.
 TEST_F(LevelControls, TheRadioChangesTheMusicThenGoesOff) {
-    const std::filesystem::path shipped = PARKWAY_RESOURCES_DIR;
-    std::filesystem::copy_file(shipped / "Audio/AudioSetup.json", folder.root() / "Audio/AudioSetup.json",
-                               std::filesystem::copy_options::overwrite_existing);
-    for (const char* clip : {"InGameMusic", "RadioPop", "RadioSlow"})
-        std::filesystem::copy_file(shipped / "Audio" / (std::string(clip) + ".wav"),
-                                   folder.root() / "Audio" / (std::string(clip) + ".wav"));
+    UseShippedAudio();
     StartLevel();
     Wait(0.2);
     kits::PlaylistController* music = kits::AudioManager::Instance()->playlistController();

@@ -4,6 +4,7 @@
 
 #include "core/Loading.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
 #include "levels/tests/LevelRuleFixture.h"
 #include "levels/tests/NamedTweenSupport.h"
 #include "vehicles/SmoothFollow.h"
@@ -87,6 +88,34 @@ TEST_F(LevelFail, AddedTimeAfterAnAccidentBringsBackTheViewTheLevelHad) {
     Wait(0.5);
     EXPECT_EQ(GameObject::Find("AccidentView"), nullptr);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(LevelFail, ARecordTimeOfZeroFailsInTheFirstFrame) {
+    Level(2)->Time = 0.0f;
+    StartLevel();  // ends with the rule's first frame
+    EXPECT_TRUE(rule->isFail);
+    EXPECT_EQ(rule->levelEnd(), CarParkGameRule::LevelEnd::Failed);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    EXPECT_EQ(TextOf(ui->infoText), "Time Out!");
+    Wait(1.1);
+    EXPECT_TRUE(ui->fail->activeSelf());
+}
+
+// A level built into the scene loads no template and its clock counts up from 1, never timing out.
+TEST_F(LevelFail, AnEditorLevelsClockCountsUpAndNeverTimesOut) {
+    tw.Step(1, 11.0);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("ingame"));
+    tw.Step(1, kFrame);  // the scene arrives: the rule is awake, not yet started
+    rule = engine::FindObjectOfType<CarParkGameRule>();
+    ASSERT_NE(rule, nullptr);
+    rule->EditorLevel = true;
+    tw.Step(1, kFrame);
+    EXPECT_NEAR(rule->time, 1.0f + static_cast<float>(kFrame), 1e-4f);
+    EXPECT_EQ(GameObject::Find("Level2"), nullptr);
+    Wait(3.0);
+    EXPECT_NEAR(rule->time, 4.0f, 0.05f);
+    EXPECT_FALSE(rule->isFail);
+    EXPECT_EQ(rule->levelEnd(), CarParkGameRule::LevelEnd::None);
 }
 
 TEST_F(LevelFail, FreeRideCountsUpNeverTimesOutAndShowsItsResultOnce) {

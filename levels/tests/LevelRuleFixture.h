@@ -108,6 +108,15 @@ protected:
         return f.root();
     }
 
+    // The shipped audio setup and its clips in place of the fixture's empty one (before the
+    // level starts, which makes the audio manager).
+    void UseShippedAudio() {
+        const std::filesystem::path shipped = std::filesystem::path(PARKWAY_RESOURCES_DIR) / "Audio";
+        for (const auto& file : std::filesystem::directory_iterator(shipped))
+            std::filesystem::copy_file(file.path(), folder.root() / "Audio" / file.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+
     // Loads the driving scene and runs the rule's first frame.
     void StartLevel() {
         // A player reaches a level well after start-up, past the analytics hold of the first 10 s.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/TimeManager.h"
+#include "engine/audio/AudioPlayLog.h"
+#include "engine/audio/AudioSystem.h"
 #include "levels/tests/LevelRuleFixture.h"
 
 namespace ruletest {
@@ -62,6 +64,28 @@ INSTANTIATE_TEST_SUITE_P(Stars, WinTimings,
                                            WinCase{"FirstAndThird", false, true, 1.6, -1},
                                            WinCase{"AllThree", true, true, 2.4, 1.9}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each earned star rings its count's sound ("level_star1" for the first earned, and so on) a
+// second after the panel opens, on real time while the game stands.
+TEST_F(LevelRuleTest, TheStarSoundsRingASecondAfterThePanelOpensByCount) {
+    UseShippedAudio();
+    StartLevel();
+    EarnStars(false, true);
+    PostWin();
+    StepUntil([&] { return ui->win->activeSelf(); }, 3.0);
+    engine::AudioPlayLog& heard = tw.world().GetSystem<engine::AudioSystem>().log();
+    auto stars = [&] {
+        std::vector<std::string> out;
+        for (const std::string& clip : heard.Clips(engine::AudioEventKind::Play))
+            if (clip.rfind("level_star", 0) == 0) out.push_back(clip);
+        return out;
+    };
+    Wait(0.9);
+    EXPECT_TRUE(stars().empty());
+    Wait(0.2);
+    EXPECT_EQ(stars(), (std::vector<std::string>{"level_star1", "level_star2"}));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+}
 
 using WinRewards = LevelRuleTest;
 

@@ -121,6 +121,26 @@ TEST_F(PanelTweenTest, TheCompletionCallbackRunsOnceBeforeTheOverEventAndMayRear
     EXPECT_EQ(order, (std::vector<std::string>{"first", "event", "second", "event", "event"}));
 }
 
+// A panel reopened while its close runs: the close's callback (the panel's own clean-up) still
+// runs once, and the element ends shown.
+TEST_F(PanelTweenTest, AShowDuringAHideWithACallbackStillRunsTheCallbackOnceAndEndsShown) {
+    UITween* t = MakeMover("Dialog");
+    Events e;
+    Listen(t, e);
+    int closed = 0;
+    t->OverCallBack = [&] { ++closed; };
+    t->Hide();
+    Run(0.25);
+    EXPECT_EQ(closed, 0);
+    t->Show();
+    Run(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(static_cast<bool>(t->OverCallBack));
+    EXPECT_TRUE(t->isShow);
+    EXPECT_FLOAT_EQ(X(t), 20);
+    EXPECT_GE(e.over, 1);
+}
+
 TEST_F(PanelTweenTest, AlphaAndFillKindsNeedTheirComponentOrAnimateNothingAndNeverComplete) {
     struct Case {
         UITween::UITweenType type;

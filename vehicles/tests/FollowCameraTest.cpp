@@ -168,6 +168,101 @@ TEST_F(Rig, AShakeRunsOnceAtATimeOnlyInPresetsThatAllowIt) {
     EXPECT_EQ(camera->transform()->localPosition(), Vector3::zero());
 }
 
+// Position damping lags the rig behind the target per axis of the target's frame; an axis
+// without damping follows at once.
+TEST_F(Rig, PositionDampingLagsEachAxisByItsOwnRate) {
+    auto lagging = Preset("Lagging");
+    lagging->usePositionDamping = true;
+    lagging->positionDamping = {2, 0, 4};
+    rig->cameraList.push_back(lagging);
+    Start("Lagging");
+    target->SetPosition({3, 2, 6});
+    tw.Step(1, 1.0 / 60);
+    Vector3 behind = target->InverseTransformPoint(rig->transform()->position());
+    EXPECT_NEAR(behind.x, -3.0f * (1 - 2.0f / 60), 1e-3f);
+    EXPECT_NEAR(behind.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(behind.z, -6.0f * (1 - 4.0f / 60), 1e-3f);
+    tw.StepSeconds(4, 1.0 / 60);
+    EXPECT_NEAR((rig->transform()->position() - target->position()).magnitude(), 0.0f, 0.01f);
+}
+
+// Rising or falling, the view pitches by jumpRotateValue per m/s of climb, held between its
+// limits; a preset without the effect stays level.
+TEST_F(Rig, AClimbingTargetPitchesTheViewWithinItsLimits) {
+    struct Case {
+        bool on;
+        float climb;  // m/s
+        float pitch;  // degrees
+    };
+    auto jumpy = Preset("Jumpy");
+    jumpy->useJumpRoateEffect = true;
+    jumpy->jumpRotateValue = 2;
+    jumpy->jumpMinAngle = -10;
+    jumpy->jumpMaxAngle = 15;
+    rig->cameraList.push_back(jumpy);
+    Start("Jumpy");
+    for (Case c : {Case{true, 5, 10}, Case{true, 20, 15}, Case{true, -20, -10}, Case{false, 20, 0}}) {
+        SCOPED_TRACE(c.climb);
+        rig->nowFollowData->useJumpRoateEffect = c.on;
+        for (int frame = 0; frame < 180; ++frame) {
+            target->SetPosition(target->position() + Vector3(0, c.climb / 60.0f, 0));
+            tw.Step(1, 1.0 / 60);
+        }
+        EXPECT_NEAR(rig->jumpangleOffset, c.pitch, 0.05f);
+        float pitch = rig->transform()->eulerAngles().x;
+        EXPECT_NEAR(pitch > 180 ? pitch - 360 : pitch, c.pitch, 0.2f);
+    }
+}
+
+// A new target waits for the next preset change; a change now tells the listeners at once.
+TEST_F(Rig, ATargetChangeNowIsToldAndOneAtTheNextViewWaitsForIt) {
+    Start("Camera1");
+    std::vector<std::string> told;
+    rig->OnChangeTarget.Add([&](engine::Transform* t, std::shared_ptr<SmoothFollowData> preset) {
+        told.push_back(t->gameObject()->name + "@" + preset->name);
+    });
+    std::vector<std::string> views;
+    rig->OnChangeCamera.Add([&](engine::Transform* t, std::shared_ptr<SmoothFollowData> preset) {
+        views.push_back(t->gameObject()->name + "@" + preset->name);
+    });
+    engine::Transform* trailer = GameObject::Create("Trailer")->transform();
+    engine::Transform* crane = GameObject::Create("Crane")->transform();
+    rig->ChangeTargetNow(trailer);
+    EXPECT_EQ(rig->target.get(), trailer);
+    EXPECT_EQ(told, std::vector<std::string>{"Trailer@Camera1"});
+
+    rig->ChangeTargetAtNext(crane);
+    tw.Step(10, 1.0 / 60);
+    EXPECT_EQ(rig->target.get(), trailer);
+    rig->ChangeCameraByName("Camera2", false);
+    EXPECT_EQ(rig->target.get(), crane);
+    EXPECT_FALSE(rig->nextTarget);
+    EXPECT_EQ(views, std::vector<std::string>{"Crane@Camera2"});
+    EXPECT_EQ(told.size(), 1u);  // the handover at the view change is not a target change call
+}
+
+// The rig steps in the phase its update type names: each frame, or with each physics step only.
+TEST_F(Rig, TheUpdateTypePicksThePhaseTheRigStepsIn) {
+    struct Case {
+        SmoothFollowUpdateType type;
+        int minMoves, maxMoves;  // of 8 frames of 5 ms with a 20 ms physics step
+    };
+    Start("Camera1");
+    for (Case c : {Case{SmoothFollowUpdateType::Update, 8, 8}, Case{SmoothFollowUpdateType::LateUpdate, 8, 8},
+                   Case{SmoothFollowUpdateType::FixedUpdate, 1, 3}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        rig->updateType = c.type;
+        int moves = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            target->SetPosition(target->position() + Vector3(1, 0, 0));
+            tw.Step(1, 0.005);
+            moves += (rig->transform()->position() - target->position()).magnitude() < 1e-4f;
+        }
+        EXPECT_GE(moves, c.minMoves);
+        EXPECT_LE(moves, c.maxMoves);
+    }
+}
+
 TEST_F(VehicleWorld, PresetsReadFromATemplateAndACloneGetsItsOwn) {
     auto source = engine::Template::FromJson(engine::Json::parse(R"({
       "name": "FollowCamera",
