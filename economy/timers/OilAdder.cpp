@@ -59,7 +59,8 @@ void OilAdder::Init() {
     initialised_ = true;
     std::shared_ptr<UserData> user = User();
     if (!user) {
-        engine::LogError("OilAdder: no user record; the fuel timer waits for one");
+        if (!waitingForUser_) engine::LogError("OilAdder: no user record; the fuel timer waits for one");
+        waitingForUser_ = true;
         initialised_ = false;
         return;
     }

@@ -61,4 +61,5 @@ private:
     engine::Routine Drain();
 
     bool initialised_ = false;
+    bool waitingForUser_ = false;
 };
