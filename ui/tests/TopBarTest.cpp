@@ -1,4 +1,5 @@
 // The menu top bar on the shipped panel table and templates.
+#include "core/GameTypes.h"
 #include "economy/daily/DailyBonusControl.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -19,6 +20,7 @@ using Norvik::Widget::TopBarW;
 class TopBarTest : public PanelTest {
 protected:
     TopBarTest() : PanelTest(PARKWAY_RESOURCES_DIR) {
+        RegisterGameTypes(engine::TypeRegistry::Global());  // the settings panel's steering and sound
         engine::GameObject* g = engine::InstantiatePath("UIPrefab/TopBar", canvas->transform());
         bar = g ? g->GetComponent<TopBarW>() : nullptr;
         Run(kFrame);
@@ -123,6 +125,31 @@ TEST_F(TopBarTest, ADestroyedBarLeavesNothingBehind) {
     DailyBonusControl::OnGetReward.Call();
     Run(4);  // the pending refresh and clean-up died with the bar
     EXPECT_EQ(stack->nowStackSize(), 1);
+}
+
+TEST_F(TopBarTest, EveryShippedPanelOpensAndTheSettingsChooseTheSteering) {
+    tw.log().Clear();
+    for (WidgetName id : {WidgetName::ShopPanel, WidgetName::DailyPanel, WidgetName::LevelSelectPanel,
+                          WidgetName::ModesSelectPanel, WidgetName::TopBar, WidgetName::SettingPanel}) {
+        SCOPED_TRACE(Norvik::Widget::WidgetNameText(id));
+        EXPECT_NE(Push(id), nullptr);
+        Run(1);
+    }
+    for (const auto& e : tw.log().Entries())
+        if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
+
+    Widget* settings = stack->GetTopWidget();
+    engine::Transform* wheel = settings->transform()->Find("Body/Controls/Ctrl2");
+    ASSERT_NE(wheel, nullptr);
+    wheel->gameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(engine::Prefs::GetInt("CtrlType", 0), 1);
+    EXPECT_TRUE(wheel->Find("Yes")->gameObject()->activeSelf());
+    EXPECT_FALSE(settings->transform()->Find("Body/Controls/Ctrl1/Yes")->gameObject()->activeSelf());
+
+    // Its close button is a panel button: the panel is on top, so the click closes it.
+    settings->transform()->Find("Body/Close")->gameObject()->GetComponent<engine::Button>()->Press();
+    Run(1);
+    EXPECT_FALSE(stack->CheckTopWidget(WidgetName::SettingPanel));
 }
 
 }  // namespace
