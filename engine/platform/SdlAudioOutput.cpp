@@ -97,9 +97,9 @@ void SdlAudioOutput::Mix(float* out, int frames) {
         const Samples& s = *voice.samples;
         if (s.frames == 0) continue;
         const double step = static_cast<double>(s.frequency) / kRate * voice.pitch;
-        // Equal-power pan.
-        const float angle = (std::clamp(voice.pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
-        const float left = voice.gain * std::cos(angle) * 1.41421356f, right = voice.gain * std::sin(angle) * 1.41421356f;
+        // Balance: the centre plays both sides at full gain, panning turns the far side down.
+        const float pan = std::clamp(voice.pan, -1.0f, 1.0f);
+        const float left = voice.gain * std::min(1.0f, 1.0f - pan), right = voice.gain * std::min(1.0f, 1.0f + pan);
         for (int i = 0; i < frames; ++i) {
             if (voice.position >= s.frames) {
                 if (!voice.loop) break;

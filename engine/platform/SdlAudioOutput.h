@@ -1,6 +1,6 @@
 #pragma once
 // The world's voices through the default SDL audio device: stereo float at 48 kHz, mixed on
-// SDL's audio thread. Each frame's submit sets which voices sound and at what gain, pitch and pan;
+// SDL's audio thread (linear resampling for the clip's rate and pitch, balance panning). Each frame's submit sets which voices sound and at what gain, pitch and pan;
 // between submits the mixer plays on by itself, and only re-syncs to the engine's play position
 // when the two drift apart (a seek or a restart).
 #include <cstdint>
