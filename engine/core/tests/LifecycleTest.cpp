@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,60 +149,84 @@ TEST_F(Lifecycle, DuplicateThatDestroysItselfInAwakeNeverStarts) {
     EXPECT_EQ(instance.get(), first);
 }
 
-TEST_F(Lifecycle, DisabledComponentSkipsUpdatesButKeepsItsDelayedCalls) {
-    Recorder* r = Make("r");
-    tw.Step();
-    Take();
-    r->Invoke("Ping", 0.1f);
-    r->SetEnabled(false);
-    tw.StepSeconds(0.2);
-    EXPECT_EQ(Take(), (Events{"r.OnDisable", "r.Ping"}));
-}
+// Delayed calls: each case arranges its calls on a fresh recorder, then runs phases of game time
+// and counts the pings each phase delivered.
+constexpr double kOneFrame = -1;  // a phase of exactly one frame
 
-TEST_F(Lifecycle, InvokeRunsOnGameTime) {
-    Recorder* r = Make("r");
-    tw.Step();
-    Take();
-    Time::timeScale = 0;
-    r->Invoke("Ping", 0.5f);
-    tw.StepSeconds(2);
-    EXPECT_TRUE(std::find(events.begin(), events.end(), "r.Ping") == events.end());
-    Time::timeScale = 1;
-    tw.StepSeconds(0.6);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "r.Ping"), 1);
-}
+struct InvokePhase {
+    double seconds;  // or kOneFrame
+    float timeScale;
+    long pings;                      // delivered during this phase
+    std::optional<bool> invoking{};  // IsInvoking("Ping") after it, when checked
+    std::function<void(Recorder&)> then{};
+};
+struct InvokeCase {
+    const char* name;
+    bool startFirst;  // run one frame (Start) before arranging
+    std::function<void(Recorder&)> arrange;
+    std::optional<bool> invokingAtOnce;  // IsInvoking("Ping") right after arranging
+    std::vector<InvokePhase> phases;
+    std::optional<Events> firstPhaseEvents{};  // every event from the arranging to the first phase's end
+};
 
-TEST_F(Lifecycle, ZeroDelayInvokeFiresOnTheNextPassNeverInline) {
-    Recorder* r = Make("r");
-    tw.Step();
-    r->Invoke("Ping", 0);
-    EXPECT_TRUE(r->IsInvoking("Ping"));
-    Take();
-    tw.Step();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "r.Ping"), 1);
-    EXPECT_FALSE(r->IsInvoking());
-}
-
-TEST_F(Lifecycle, RepeatingInvokeCancelledByName) {
-    Recorder* r = Make("r");
-    tw.Step();
-    r->InvokeRepeating("Ping", 0.1f, 0.25f);
-    Take();
-    tw.StepSeconds(1.0);  // at 0.1, 0.35, 0.6, 0.85
-    EXPECT_EQ(std::count(events.begin(), events.end(), "r.Ping"), 4);
-    r->CancelInvoke("Ping");
-    EXPECT_FALSE(r->IsInvoking("Ping"));
-    Take();
-    tw.StepSeconds(1.0);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "r.Ping"), 0);
-}
-
-TEST_F(Lifecycle, InvokeDiesWithItsComponent) {
-    Recorder* r = Make("r");
-    r->Invoke("Ping", 0.1f);
-    Destroy(r);
-    tw.StepSeconds(0.5);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "r.Ping"), 0);
+TEST_F(Lifecycle, DelayedCalls) {
+    const std::vector<InvokeCase> cases = {
+        {"a disabled component skips updates but keeps its delayed calls", true,
+         [](Recorder& r) {
+             r.Invoke("Ping", 0.1f);
+             r.SetEnabled(false);
+         },
+         std::nullopt, {{0.2, 1, 1}}, Events{"r.OnDisable", "r.Ping"}},
+        {"runs on game time", true, [](Recorder& r) { r.Invoke("Ping", 0.5f); }, std::nullopt,
+         {{2.0, 0, 0}, {0.6, 1, 1}}},
+        {"a zero delay fires on the next pass, never inline", true, [](Recorder& r) { r.Invoke("Ping", 0); }, true,
+         {{kOneFrame, 1, 1, false}}},
+        {"repeating, cancelled by name", true, [](Recorder& r) { r.InvokeRepeating("Ping", 0.1f, 0.25f); },
+         std::nullopt,
+         {{1.0, 1, 4, std::nullopt, [](Recorder& r) {  // at 0.1, 0.35, 0.6, 0.85
+               r.CancelInvoke("Ping");
+               EXPECT_FALSE(r.IsInvoking("Ping"));
+           }},
+          {1.0, 1, 0}}},
+        {"dies with its component", false,
+         [](Recorder& r) {
+             r.Invoke("Ping", 0.1f);
+             Destroy(&r);
+         },
+         std::nullopt, {{0.5, 1, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder* r = Make("r");
+        Ref<Recorder> alive(r);
+        if (c.startFirst) tw.Step();
+        Take();
+        c.arrange(*r);
+        if (c.invokingAtOnce) {
+            EXPECT_EQ(r->IsInvoking("Ping"), *c.invokingAtOnce);
+        }
+        for (size_t i = 0; i < c.phases.size(); ++i) {
+            const InvokePhase& phase = c.phases[i];
+            Time::timeScale = phase.timeScale;
+            if (phase.seconds == kOneFrame) {
+                tw.Step();
+            } else {
+                tw.StepSeconds(phase.seconds);
+            }
+            Time::timeScale = 1;
+            Events seen = Take();
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), "r.Ping"), phase.pings) << "phase " << i;
+            if (i == 0 && c.firstPhaseEvents) {
+                EXPECT_EQ(seen, *c.firstPhaseEvents);
+            }
+            if (phase.invoking && alive) {
+                EXPECT_EQ(alive->IsInvoking(), *phase.invoking) << "phase " << i;
+            }
+            if (phase.then && alive) phase.then(*alive);
+        }
+        if (alive) DestroyImmediate(alive->gameObject());
+        Take();
+    }
 }
 
 TEST_F(Lifecycle, InvokeOfAnUnknownMethodLogs) {

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 namespace files = engine::files;
@@ -17,15 +18,6 @@ namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "parkway-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
     // Every entry in the folder, to see leftover temp files.
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -34,7 +26,8 @@ protected:
         return names;
     }
     engine::LogCapture capture_;
-    fs::path dir_;
+    engine::testing::TempFolder folder_{"files"};
+    fs::path dir_ = folder_.Path();
 };
 
 TEST_F(FilesTest, WriteAllTextReplacesAtomicallyAndLeavesNoTempFile) {
@@ -125,14 +118,19 @@ TEST_F(FilesTest, ListFilesSortsAndFiltersByExtension) {
     EXPECT_TRUE(files::ListFiles(dir_ / "missing").empty());
 }
 
+// Times come from the file system itself, so a slow or skewed test machine cannot fail this and a
+// wrong epoch or unit cannot pass it.
 TEST_F(FilesTest, LastWriteTimeIsUnixSeconds) {
     const fs::path file = dir_ / "t.txt";
     ASSERT_TRUE(files::WriteAllText(file, "t"));
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
-    const auto written = files::LastWriteTimeUnix(file);
-    ASSERT_TRUE(written.has_value());
-    EXPECT_NEAR(static_cast<double>(*written), static_cast<double>(now), 5.0);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(files::LastWriteTimeUnix(file), std::optional<std::int64_t>(info.st_mtime));
+
+    const struct timespec stamped[2] = {{1000000000, 0}, {1234567890, 999999999}};  // access, modified
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), stamped, 0), 0);
+    EXPECT_EQ(files::LastWriteTimeUnix(file), std::optional<std::int64_t>(1234567890));
+    EXPECT_FALSE(files::LastWriteTimeUnix(dir_ / "missing").has_value());
 }
 
 }  // namespace

@@ -2,40 +2,29 @@
 // A throw-away resource folder for loader tests; removed again afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/files/Files.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine::testing {
 
-class TempResources {
+class TempResources : public TempFolder {
 public:
-    TempResources() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "parkway-render-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
-    }
-    ~TempResources() {
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-    }
-    TempResources(const TempResources&) = delete;
-    TempResources& operator=(const TempResources&) = delete;
+    TempResources() : TempFolder("render") {}
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return Path(); }
 
     void Write(const std::string& relative, std::string_view text) const {
         Write(relative, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
     void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) const {
-        ASSERT_TRUE(files::CreateDirectories((root_ / relative).parent_path()));
-        ASSERT_TRUE(files::WriteAllBytes(root_ / relative, bytes));
+        ASSERT_TRUE(files::CreateDirectories((root() / relative).parent_path()));
+        ASSERT_TRUE(files::WriteAllBytes(root() / relative, bytes));
     }
-
-private:
-    std::filesystem::path root_;
 };
 
 }  // namespace engine::testing

@@ -10,6 +10,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/resources/Texture2D.h"
 #include "engine/resources/tests/WavBuilder.h"
+#include "engine/testing/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::LogLevel;
@@ -22,16 +23,9 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot_ = Resources::Root();
-        std::string pattern = (fs::temp_directory_path() / "parkway-resources-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         Resources::SetRoot(root_);
     }
-    void TearDown() override {
-        Resources::SetRoot(previousRoot_);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void TearDown() override { Resources::SetRoot(previousRoot_); }
     void Write(const std::string& relative, const std::vector<std::uint8_t>& bytes) {
         ASSERT_TRUE(engine::files::CreateDirectories((root_ / relative).parent_path()));
         ASSERT_TRUE(engine::files::WriteAllBytes(root_ / relative, bytes));
@@ -42,7 +36,8 @@ protected:
 
     engine::LogCapture capture_;
     fs::path previousRoot_;
-    fs::path root_;
+    engine::testing::TempFolder folder_{"resources"};
+    fs::path root_ = folder_.Path();
 };
 
 TEST(ResourcesPath, SafetyTable) {

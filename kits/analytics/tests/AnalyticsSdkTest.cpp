@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/testing/TempFolder.h"
 #include "kits/analytics/AnalyticsSdk.h"
 
 using kits::AnalyticsSdk;
@@ -19,12 +20,9 @@ protected:
     void TearDown() override {
         AnalyticsSdk::SetLogFile({});
         AnalyticsSdk::Reset();
-        std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("parkway-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    engine::testing::TempFolder temp_{"analytics"};
+    std::filesystem::path folder = temp_.Path();
 
     static std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
         std::vector<nlohmann::json> lines;

@@ -56,9 +56,13 @@ TEST(AudioVolumesTest, FreshInstallReadsFullVolumeAndStoringClampsOrRefuses) {
         EXPECT_EQ(Prefs::GetFloat(AudioVolumes::kEffectsKey, -1.0f), c.stored) << c.set;
         EXPECT_EQ(Prefs::GetFloat(AudioVolumes::kMusicKey, -1.0f), c.stored) << c.set;
     }
+    // The value before NaN is neither the default nor a clamp limit, so "refused" and "clamped"
+    // cannot look alike.
+    AudioManager::SetEffectsVolume(0.4f);
     AudioManager::SetEffectsVolume(std::nanf(""));
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "AudioVolumes: refused"));
-    EXPECT_FLOAT_EQ(AudioManager::EffectsVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(AudioManager::EffectsVolume(), 0.4f);
+    EXPECT_EQ(Prefs::GetFloat(AudioVolumes::kEffectsKey, -1.0f), 0.4f);
 }
 
 TEST(AudioVolumesTest, StoredVolumesSurviveANewWorldWithTheSameStore) {

@@ -57,9 +57,31 @@ TEST(Ease, ParametersChangeTheShape) {
     kits::EaseParams noOvershoot;
     noOvershoot.overshoot = 0.0f;
     EXPECT_FLOAT_EQ(Easing::Evaluate(Ease::InBack, 0.5f, noOvershoot), 0.125f);  // plain cubic
+
+    // Elastic eases with a period and an amplitude of their own, pinned to values worked out by
+    // hand from the Penner formulas (the sine's argument lands on a multiple of pi/6).
     kits::EaseParams slow;
     slow.period = 0.6f;
-    EXPECT_NE(Easing::Evaluate(Ease::OutElastic, 0.5f, slow), Easing::Evaluate(Ease::OutElastic, 0.5f));
+    kits::EaseParams strong;
+    strong.amplitude = 2.0f;
+    struct Case {
+        Ease ease;
+        float t;
+        kits::EaseParams params;
+        float expected;
+    };
+    const Case cases[] = {
+        {Ease::OutElastic, 0.5f, slow, 0.984375f},     // 1 - 2^-5 / 2
+        {Ease::OutElastic, 0.25f, slow, 1.1530931f},   // 1 + 2^-2.5 sin(pi/3)
+        {Ease::InElastic, 0.5f, slow, 0.015625f},      // 2^-5 / 2
+        {Ease::InOutElastic, 0.25f, slow, 0.0078125f},  // 2^-5 / 4
+        {Ease::OutElastic, 0.5f, strong, 0.96875f},    // period 0.3: 1 - 2 * 2^-5 / 2
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Easing::Evaluate(c.ease, c.t, c.params), c.expected, 1e-5f)
+            << Easing::Name(c.ease) << " at " << c.t << ", period " << c.params.period << ", amplitude "
+            << c.params.amplitude;
+    }
 }
 
 }  // namespace

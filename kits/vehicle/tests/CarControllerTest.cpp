@@ -182,8 +182,12 @@ TEST_F(CarTest, TrailerOnACharacterJointFollowsTheCar) {
     Vector3 now = trailer->transform()->position();
     EXPECT_GT((now - start).magnitude(), 30.0f);
     EXPECT_NEAR((car->transform()->position() - now).magnitude(), gap, 0.3f);
-    EXPECT_GT(car->transform()->position().y, 0.3f);  // nothing tipped over
+    // Nothing tipped over: a body on its side keeps its origin above the ground too, so its up
+    // vector must still point (nearly) up.
+    EXPECT_GT(car->transform()->position().y, 0.3f);
     EXPECT_GT(now.y, 0.2f);
+    EXPECT_GT(car->transform()->up().y, 0.9f);
+    EXPECT_GT(trailer->transform()->up().y, 0.9f);
 }
 
 TEST(CarDeterminism, SameInputsGiveTheSameTrajectory) {
