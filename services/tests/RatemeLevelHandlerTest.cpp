@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,33 +87,57 @@ TEST_F(RatemeTest, EveryThirdNewLevelPromptsAtMostTwicePerRun) {
     EXPECT_EQ(RatemeLevelHandler::PlayedLevelCount(), 9);
 }
 
-TEST_F(RatemeTest, ARestartAllowsTwoMorePrompts) {
-    engine::Prefs::SetString(RatemeLevelHandler::kNowLevelKey, "1,2,3,4,5,6");
-    engine::Prefs::SetString(RatemeLevelHandler::kPreLevelKey, "1,2,3,4,5,6");
-    engine::Prefs::SetInt(RatemeLevelHandler::kShowCountKey, 2);
-    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
-    EXPECT_EQ(Prompts(), 0);
-    for (const char* id : {"7", "8", "9"}) Complete(handler, id);
-    EXPECT_EQ(Prompts(), 1);
+// Runs that start from stored progress or settings: each completes levels in order and checks
+// the prompt count where a step names one (-1: not checked there).
+struct RunCase {
+    const char* name;
+    const char* storedNow;  // stored ids of completed levels, when set
+    const char* storedPre;
+    std::optional<int> storedPrompts;
+    bool neverAskAgain;
+    std::function<void(RatemeLevelHandler&)> configure;  // set before it wakes; none: GetInstance
+    std::optional<int> promptsAtStart;
+    std::vector<std::pair<std::string, int>> steps;
+    const char* logLine;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+
+const RunCase kRunCases[] = {
+    {"ARestartAllowsTwoMorePrompts", "1,2,3,4,5,6", "1,2,3,4,5,6", 2, false, nullptr, 0,
+     {{"7", -1}, {"8", -1}, {"9", 1}}, nullptr},
+    {"NeverAskAgainStopsEveryPrompt", nullptr, nullptr, std::nullopt, true, nullptr, std::nullopt,
+     {{"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}, {"5", -1}, {"6", 0}}, "Is Diable : True"},
+    {"CountingOnlyThisRunIgnoresEarlierLevels", "1,2,3,4", nullptr, std::nullopt, false,
+     [](RatemeLevelHandler& h) { h.countLevelOnlyCurrentPlay = true; }, std::nullopt,
+     {{"5", -1}, {"6", 0}, {"7", 1}}, nullptr},
+};
+
+class RatemeRun : public RatemeTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RatemeRun, PromptsFollowWhatWasStored) {
+    const RunCase& c = GetParam();
+    if (c.storedNow) engine::Prefs::SetString(RatemeLevelHandler::kNowLevelKey, c.storedNow);
+    if (c.storedPre) engine::Prefs::SetString(RatemeLevelHandler::kPreLevelKey, c.storedPre);
+    if (c.storedPrompts) engine::Prefs::SetInt(RatemeLevelHandler::kShowCountKey, *c.storedPrompts);
+    if (c.neverAskAgain) SDKManager::Instance()->SetRatemeDisabled(true);
+    RatemeLevelHandler* handler = c.configure ? MakeHandler(c.configure) : RatemeLevelHandler::GetInstance();
+    if (c.promptsAtStart) {
+        EXPECT_EQ(Prompts(), *c.promptsAtStart);
+    }
+    for (const auto& [id, prompts] : c.steps) {
+        Complete(handler, id);
+        if (prompts >= 0) {
+            EXPECT_EQ(Prompts(), prompts) << "after level " << id;
+        }
+    }
+    if (c.logLine) {
+        EXPECT_TRUE(tw.log().Contains(c.logLine));
+    }
 }
 
-TEST_F(RatemeTest, NeverAskAgainStopsEveryPrompt) {
-    SDKManager::Instance()->SetRatemeDisabled(true);
-    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
-    for (const char* id : {"1", "2", "3", "4", "5", "6"}) Complete(handler, id);
-    EXPECT_EQ(Prompts(), 0);
-    EXPECT_TRUE(tw.log().Contains("Is Diable : True"));
-}
-
-TEST_F(RatemeTest, CountingOnlyThisRunIgnoresEarlierLevels) {
-    engine::Prefs::SetString(RatemeLevelHandler::kNowLevelKey, "1,2,3,4");
-    RatemeLevelHandler* handler =
-        MakeHandler([](RatemeLevelHandler& h) { h.countLevelOnlyCurrentPlay = true; });
-    for (const char* id : {"5", "6"}) Complete(handler, id);
-    EXPECT_EQ(Prompts(), 0);
-    Complete(handler, "7");
-    EXPECT_EQ(Prompts(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(StoredRuns, RatemeRun, ::testing::ValuesIn(kRunCases),
+                         [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 TEST_F(RatemeTest, DeferredPromptShowsAtTheNextSceneLoadAndTheCallbackRunsAtOnce) {
     engine::SceneManager::System().SetBuild(engine::BuildSettings({"Cover"}));
