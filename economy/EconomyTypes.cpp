@@ -6,6 +6,7 @@
 #include "economy/rewards/NoADAvailable.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/rewards/RewardWatchAdButtonItem.h"
+#include "economy/rewards/ShopW.h"
 #include "economy/rewards/ShopWacthAd.h"
 #include "economy/rewards/WatchADsGetRewardNoWait.h"
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"
@@ -51,6 +52,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<WatchADsGetRewardNoWait>();
     registry.Register<WatchAdGetRewardButtonEffect>();
     registry.Register<ShopWacthAd>();
+    registry.Register<ShopW>();
     registry.Register<NoADAvailable>();
     registry.Register<PPAdderCanvas>();
     registry.Register<OilAddCanvas>();

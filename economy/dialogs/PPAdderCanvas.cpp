@@ -16,6 +16,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/WidgetManager.h"
 
 PPAdderCanvas* PPAdderCanvas::Open(std::function<void()> onAddSucceed) {
     engine::GameObject* object = engine::InstantiatePath(kTemplatePath);
@@ -85,9 +86,15 @@ void PPAdderCanvas::OnCashBuy() {
     SoundSetting::PlaySound("Buy");
 }
 
-// The shop is a panel of the scene's panel stack; screens without one have no shop to show.
+// The shop opens over the panel below, which hides and stops taking input; the dialog stays.
 void PPAdderCanvas::GoShop() {
-    engine::Log("PPAdderCanvas: no shop panel in this scene");
+    using Norvik::Widget::WidgetManager;
+    WidgetManager* stack = WidgetManager::Instance();
+    if (!stack) {
+        engine::LogWarning("PPAdderCanvas: no panel stack in this scene, so no shop");
+        return;
+    }
+    stack->Push(Norvik::Widget::WidgetName::ShopPanel, true, true, false, false, true);
 }
 
 void PPAdderCanvas::OnClose() {

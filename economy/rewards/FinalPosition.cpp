@@ -20,8 +20,7 @@ void FinalPosition::RemoveFromList(FinalPosition* anchor) {
 
 FinalPosition* FinalPosition::GetFinalPosition(PositionType type) {
     for (auto it = positionList_.rbegin(); it != positionList_.rend(); ++it)
-        if (FinalPosition* anchor = it->get(); anchor && anchor->positionType == type)
-            return anchor;
+        if (FinalPosition* anchor = it->get(); anchor && anchor->positionType == type) return anchor;
     return nullptr;
 }
 
@@ -31,9 +30,13 @@ engine::Transform* FinalPosition::GetFWindow() {
     return window ? window->transform() : nullptr;
 }
 
-void FinalPosition::OnEnable() { AddToList(this); }
+void FinalPosition::OnEnable() {
+    AddToList(this);
+}
 
-void FinalPosition::OnDisable() { RemoveFromList(this); }
+void FinalPosition::OnDisable() {
+    RemoveFromList(this);
+}
 
 void FinalPosition::Describe(engine::TypeBuilder<FinalPosition>& t) {
     t.Base<engine::Script>();

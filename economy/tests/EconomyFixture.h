@@ -16,7 +16,6 @@
 #include "core/Loading.h"
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
-#include "economy/rewards/NoAdMessage.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/timers/OilAdder.h"
 #include "economy/timers/PPSystem.h"
@@ -29,8 +28,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/tests/ResourceFolder.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Text.h"
 #include "kits/KitTypes.h"
 #include "services/SDKManager.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 
 namespace economytest {
 
@@ -58,8 +59,6 @@ public:
         UseData(kData);
         engine::WallClock::Use(wall);
         RewardVideo::UseReadiness([this] { return adReady; });
-        NoAdMessage::UseDisplay(
-            [this](engine::GameObject*, std::string_view text) { tips.emplace_back(text); });
         engine::SceneManager::System().SetBuild(
             engine::BuildSettings({"Spalsh_QRT", "Cover", "Loading", "ingame", "Garage", "SceneSelect"}));
         Loading::loadName.clear();
@@ -67,7 +66,6 @@ public:
     void TearDown() override {
         engine::WallClock::Use(nullptr);
         RewardVideo::UseReadiness(nullptr);
-        NoAdMessage::UseDisplay(nullptr);
         UseShippedData();
     }
 
@@ -99,7 +97,8 @@ public:
 
     // The shipped dialog templates, and empty stand-ins for the build's scenes.
     static std::filesystem::path Prepare(const engine::testing::ResourceFolder& f) {
-        for (const char* path : {"PPAddCanvas.json", "OilAddCanvas.json"}) {
+        for (const char* path : {"PPAddCanvas.json", "OilAddCanvas.json", "Dialog.json",
+                                 "WidgetDatabase.json", "UIPrefab/ShopPanel.json"}) {
             std::ifstream in(std::filesystem::path(PARKWAY_RESOURCES_DIR) / path, std::ios::binary);
             f.Write(path, std::string(std::istreambuf_iterator<char>(in), {}));
         }
@@ -113,7 +112,14 @@ public:
     std::shared_ptr<engine::MemoryPrefsStore> backing = std::make_shared<engine::MemoryPrefsStore>();
     std::shared_ptr<engine::ManualWallClock> wall = std::make_shared<engine::ManualWallClock>(kNewYearsEve);
     bool adReady = false;
-    std::vector<std::string> tips;
+    // The text of the open message dialog, or "" when none is open.
+    static std::string Tip() {
+        InfoWindowsCtrl* dialog = InfoWindowsCtrl::sington.get();
+        return dialog && dialog->info && !dialog->IsPendingDestroy() ? dialog->info->text : "";
+    }
+    static void CloseTip() {
+        if (InfoWindowsCtrl::sington) InfoWindowsCtrl::sington->OnYes();
+    }
 };
 
 }  // namespace economytest

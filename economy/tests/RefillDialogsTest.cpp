@@ -6,6 +6,7 @@
 #include "economy/tests/EconomyFixture.h"
 #include "economy/timers/OiShowlPanel.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 
@@ -76,7 +77,9 @@ TEST_F(RefillDialogs, NoVideoReadyTheButtonTellsAndNothingIsPaid) {
     EXPECT_TRUE(button->adStateNoAvailableText->gameObject()->activeSelf());
     button->OnClickWatchVideo();
     EXPECT_EQ(VideoTarget(), nullptr);
-    EXPECT_EQ(tips, (std::vector<std::string>{std::string(NoAdMessage::kText)}));
+    EXPECT_EQ(Tip(), "No Ad Available!\nPlease check your internet connection");
+    EXPECT_EQ(InfoWindowsCtrl::sington->yes->transform()->localScale().x, 0.0f);  // a tip: OK only
+    EXPECT_EQ(InfoWindowsCtrl::sington->ok->transform()->localScale().x, 1.0f);
     VideoCompletes();  // a stray report pays nothing
     EXPECT_EQ(PPSystem::Instance()->nowPP, 2);
     adReady = true;

@@ -1,6 +1,8 @@
 // Rewarded-video buttons: readiness looks, one payment per show, cooldown cycles on the wall
 // clock, and the shop's coin item.
+#include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/rewards/RewardWatchAdButton.h"
+#include "economy/rewards/ShopW.h"
 #include "economy/rewards/ShopWacthAd.h"
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"
 #include "economy/rewards/WatchAdGetReward.h"
@@ -8,7 +10,10 @@
 #include "economy/tests/EconomyFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/panels/WidgetManager.h"
 
 namespace economytest {
 namespace {
@@ -64,10 +69,12 @@ TEST_F(RewardButtons, OwnerRoutedButtonPaysOnceAndOnlyWhenReady) {
     tw.Step();
     button->OnClickWatchVideo();  // nothing ready
     EXPECT_EQ(started, 0);
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(Tip(), "No Ad Available!\nPlease check your internet connection");
+    CloseTip();
+    tw.Step();
     button->isShowNoAD = false;
     button->OnClickWatchVideo();
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(Tip(), "");
 
     adReady = true;
     tw.Step();
@@ -175,6 +182,40 @@ TEST_F(RewardButtons, TwoStateButtonSwitchesOnReadinessAndReportsNoVideo) {
     VideoCompletes();
     VideoCompletes();
     EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+}  // namespace economytest
+
+namespace economytest {
+namespace {
+
+// The shop as shipped, opened from the stamina dialog over the scene's panel stack.
+TEST_F(RewardButtons, TheStaminaDialogsShopButtonOpensTheShopWithItsCoinVideo) {
+    Enter("Garage");
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    canvas->tag = "Parent";
+    auto* stack = engine::GameObject::Create("WidgetManager")->AddComponent<Norvik::Widget::WidgetManager>();
+    PPAdderCanvas* dialog = PPAdderCanvas::Open();
+    tw.Step();
+    dialog->GoShop();
+    tw.Step();
+    ASSERT_NE(stack->GetWidget(0), nullptr);
+    auto* shop = dynamic_cast<ShopW*>(stack->GetWidget(0));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->closeButton->transform()->localScale().x, 0.0f);  // not the driving scene
+    EXPECT_EQ(Count<PPAdderCanvas>(), 1);                             // the dialog stays
+
+    auto* coins = shop->GetComponentInChildren<ShopWacthAd>();
+    ASSERT_NE(coins, nullptr);
+    adReady = true;
+    tw.Step();
+    coins->GetComponent<engine::Button>()->onClick.Invoke();
+    VideoCompletes();
+    VideoCompletes();
+    EXPECT_EQ(User()->money.get(), 13000);
 }
 
 }  // namespace
