@@ -197,6 +197,27 @@ void CarController::FixedUpdate() {
         if (w) w->brakeTorque = std::max(w->brakeTorque, Mathf::Clamp01(handbrakeInput) * handbrakeTorque);
     for (WheelCollider* w : {frontLeftWheel.get(), frontRightWheel.get()})
         if (w) w->steerAngle = steerInput * steerAngle;
+    if (!rearSteerWheels.empty()) SteerRearAxle(steerInput * steerAngle);
+}
+
+void CarController::SteerRearAxle(float frontAngle) {
+    auto alongBody = [this](const WheelCollider* w) {
+        return transform()->InverseTransformPoint(w->transform()->position()).z;
+    };
+    float front = 0, rear = 0;
+    int fronts = 0, rears = 0;
+    for (const WheelCollider* w : {frontLeftWheel.get(), frontRightWheel.get()})
+        if (w) front += alongBody(w), ++fronts;
+    for (const WheelCollider* w : {rearLeftWheel.get(), rearRightWheel.get()})
+        if (w) rear += alongBody(w), ++rears;
+    if (!fronts || !rears) return;
+    front /= static_cast<float>(fronts);
+    rear /= static_cast<float>(rears);
+    const float wheelbase = front - rear;
+    if (wheelbase <= 0.01f) return;
+    const float turn = std::tan(frontAngle * Mathf::Deg2Rad) / wheelbase;  // 1 / radius at the rear axle
+    for (const engine::Ref<WheelCollider>& w : rearSteerWheels)
+        if (w) w->steerAngle = -std::atan(turn * (rear - alongBody(w.get()))) * Mathf::Rad2Deg;
 }
 
 void CarController::UpdateEngineSound() {
@@ -232,6 +253,7 @@ void CarController::Describe(engine::TypeBuilder<CarController>& t) {
     t.Field("frontRightWheel", &CarController::frontRightWheel);
     t.Field("rearLeftWheel", &CarController::rearLeftWheel);
     t.Field("rearRightWheel", &CarController::rearRightWheel);
+    t.Field("rearSteerWheels", &CarController::rearSteerWheels);
     t.Field("frontLeftModel", &CarController::frontLeftModel);
     t.Field("frontRightModel", &CarController::frontRightModel);
     t.Field("rearLeftModel", &CarController::rearLeftModel);

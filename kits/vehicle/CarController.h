@@ -32,6 +32,10 @@ class CarController : public engine::Script {
 public:
     // Wheels, and the models that follow them (optional).
     engine::Ref<engine::WheelCollider> frontLeftWheel, frontRightWheel, rearLeftWheel, rearRightWheel;
+    // Wheels behind the rear axle that steer against the front wheels (an articulated bus's last
+    // axle): each turns so that it points round the front wheels' turning centre on the rear
+    // axle's line, so a long vehicle turns about its rear axle instead of scrubbing its tyres.
+    std::vector<engine::Ref<engine::WheelCollider>> rearSteerWheels;
     engine::Ref<engine::Transform> frontLeftModel, frontRightModel, rearLeftModel, rearRightModel;
     DriveWheels drive = DriveWheels::Rear;
 
@@ -114,6 +118,7 @@ private:
         }
     };
     WheelSet Wheels() const;
+    void SteerRearAxle(float frontAngle);
     WheelSet DriveSet() const;
     float CurveAt(float rpmFraction) const;
     void ShiftTo(int gear);

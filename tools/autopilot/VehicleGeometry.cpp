@@ -30,8 +30,8 @@ VehicleGeometry VehicleGeometry::Measure(const kits::CarController& car) {
         return body->InverseTransformPoint(w->transform()->position());
     };
 
-    // The front wheels steer; every other wheel of the vehicle (a second rear axle too) holds the
-    // line it turns about.
+    // The front wheels steer, and so do the rear-steer wheels behind the rear axle; every other
+    // wheel of the vehicle (a second rear axle too) holds the line it turns about.
     engine::WheelCollider* front[] = {car.frontLeftWheel.get(), car.frontRightWheel.get()};
     float frontZ = 0, rearZ = 0, height = 0;
     int frontCount = 0, rearCount = 0;
@@ -45,6 +45,9 @@ VehicleGeometry VehicleGeometry::Measure(const kits::CarController& car) {
         }
     for (auto* w : car.gameObject()->GetComponentsInChildren<engine::WheelCollider>(true)) {
         if (w == front[0] || w == front[1]) continue;
+        bool steers = false;
+        for (const auto& rearSteer : car.rearSteerWheels) steers |= rearSteer.get() == w;
+        if (steers) continue;
         engine::Vector3 p = local(w);
         rearZ += p.z;
         height += p.y;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/tests/CareerFixture.h"
@@ -9,13 +11,14 @@
 namespace career_test {
 namespace {
 
-class EveryCareerLevel : public ::testing::TestWithParam<int>, protected CareerFixture {};
+class EveryCareerLevel : public ::testing::TestWithParam<std::tuple<int, const char*>>, protected CareerFixture {};
 
-// Each level, played by the autopilot from a fresh store with the first car: won in time with
-// star 1, the result stored the moment it was paid.
+// Each level, played by the autopilot from a fresh store with each car: won in time with star 1,
+// the result stored the moment it was paid.
 TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
-    const int n = GetParam();
+    const int n = std::get<0>(GetParam());
     const std::string key = "level" + std::to_string(n);
+    engine::Prefs::SetString("UserData_nowcar", std::get<1>(GetParam()));
     ASSERT_TRUE(Load(n));
     const float limit = record(n)->Time;
     const int moneyBefore = engine::Prefs::GetInt("UserData_money", 500);
@@ -42,11 +45,17 @@ TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
     EXPECT_EQ(engine::Prefs::GetInt("UserData_money", 0),
               moneyBefore + coins + checkPoints * rule->checkPointReward);
     EXPECT_EQ(ReportCount("won with " + std::to_string(stars) + " star"), 1);
+    std::printf("level %2d, %s: won in %5.1f s of %3.0f s with %d star%s\n", n, std::get<1>(GetParam()), took,
+                limit, stars, stars == 1 ? "" : "s");
 }
 
-INSTANTIATE_TEST_SUITE_P(Career, EveryCareerLevel, ::testing::Range(1, 11),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(Career, EveryCareerLevel,
+                         ::testing::Combine(::testing::Range(1, 11),
+                                            ::testing::Values("car1", "car2", "car3", "car4", "car5", "car6",
+                                                              "car7", "car8")),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param);
                          });
 
 class CareerReport : public ::testing::Test, protected CareerFixture {

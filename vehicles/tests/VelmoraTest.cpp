@@ -64,7 +64,7 @@ TEST_F(VehicleWorld, AnUpgradeTakesEffectAtTheNextNotification) {
     EXPECT_FLOAT_EQ(controller->maxspeed, 75);  // not before it is told
     kits::NotificationCenter::DefaultCenter().PostNotification(nullptr, "FreashVelmoraSurface");
     EXPECT_FLOAT_EQ(controller->maxspeed, 83);
-    EXPECT_FLOAT_EQ(controller->steerAngle, 33);
+    EXPECT_FLOAT_EQ(controller->steerAngle, 48);  // 46 + 2 levels of 1 degree
 }
 
 // Paint and wheels on materials, from records of the test's own and textures in a folder of its own.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 
 #include "engine/audio/AudioSource.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/resources/AudioClip.h"
 #include "kits/vehicle/AudioSourceFactory.h"
+#include "engine/math/Mathf.h"
 #include "kits/vehicle/tests/CarFixture.h"
 
 namespace vehicle_test {
@@ -91,6 +94,25 @@ TEST_F(CarTest, InputStepSmoothsPedalsAndSteering) {
     EXPECT_FLOAT_EQ(car->brakeInput, 0.0f);
     EXPECT_FLOAT_EQ(car->handbrakeInput, 1.0f);
     EXPECT_FLOAT_EQ(car->boostInput, 1.0f);
+}
+
+// A rear-steer axle 2.1 m behind the rear axle (wheelbase 2.8 m) turns against the front wheels
+// so that it points round the same centre: tan(rear) = -tan(front) * 2.1 / 2.8, on both locks.
+TEST_F(CarTest, RearSteerWheelsPointRoundTheFrontWheelsTurningCentre) {
+    WheelCollider* tagLeft = MakeWheel(car->gameObject(), {-0.9f, 0, -3.5f});
+    WheelCollider* tagRight = MakeWheel(car->gameObject(), {0.9f, 0, -3.5f});
+    car->rearSteerWheels = {tagLeft, tagRight};
+    for (float side : {1.0f, -1.0f, 0.0f}) {
+        SCOPED_TRACE(side);
+        input.SetAxis("Horizontal", side);
+        Seconds(1);
+        const float front = car->frontLeftWheel->steerAngle * Mathf::Deg2Rad;
+        const float expected = -std::atan(std::tan(front) * 2.1f / 2.8f) * Mathf::Rad2Deg;
+        EXPECT_NEAR(tagLeft->steerAngle, expected, 0.01f);
+        EXPECT_NEAR(tagRight->steerAngle, expected, 0.01f);
+        EXPECT_EQ(side == 0.0f, std::fabs(expected) < 0.01f);
+        EXPECT_FLOAT_EQ(car->rearLeftWheel->steerAngle, 0.0f);
+    }
 }
 
 TEST_F(CarTest, ReadsTheDeviceAndTouchControlsByDefault) {
