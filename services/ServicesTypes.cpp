@@ -6,6 +6,7 @@
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
+#include "services/promotion/PromotScrollListPageSelect.h"
 
 void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<SDKComponent>();
@@ -13,4 +14,5 @@ void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<AnalyticsEvent>();
     registry.Register<AnalyticsSington>();
     registry.Register<RatemeLevelHandler>();
+    registry.Register<PromotScrollListPageSelect>();
 }

@@ -7,12 +7,27 @@
 #include "ui/TwoStateButton.h"
 #include "ui/UITBtnTrigger.h"
 #include "ui/UITween.h"
+#include "ui/anim/AnchorPositionAnimation.h"
+#include "ui/anim/ButtonScaleTween.h"
+#include "ui/anim/ScaleAnimation.h"
+#include "ui/anim/TextAnimation.h"
+#include "ui/anim/UIParticlesManage.h"
+#include "ui/anim/UiAnimation.h"
+#include "ui/anim/UiLoopTween.h"
+#include "ui/anim/UnlockAnimate.h"
+#include "ui/color/ColorShow.h"
+#include "ui/color/ColorSlot.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/dropdown/DropDownItem.h"
+#include "ui/dropdown/DropDownItemElement.h"
 #include "ui/menus/AT.h"
 #include "ui/menus/SettingPanelW.h"
 #include "ui/menus/TopBarW.h"
 #include "ui/menus/UIW.h"
+#include "ui/paging/PagePoint1.h"
+#include "ui/paging/PageSelect.h"
+#include "ui/paging/SelectType1.h"
 #include "ui/panels/CompositieWidget.h"
 #include "ui/panels/WidgetButton.h"
 #include "ui/panels/WidgetConflictDetect.h"
@@ -21,6 +36,12 @@
 #include "ui/panels/WidgetManager.h"
 #include "ui/panels/WidgetPopAndCacheButton.h"
 #include "ui/panels/WidgetPushData.h"
+#include "ui/rewards/GetRewardAnim.h"
+#include "ui/rewards/NumberShowWithAnim.h"
+#include "ui/scroll/EmptyTouchAutoActionDeal.h"
+#include "ui/scroll/ScrollRectAdjust.h"
+#include "ui/scroll/ScrollableText.h"
+#include "ui/scroll/ScrollbarAdjust.h"
 #include "ui/widget/UITBtnTrigger.h"
 #include "ui/widget/UITween.h"
 #include "ui/widget/UITweenList.h"
@@ -86,4 +107,32 @@ void RegisterUiFrameworkTypes(engine::TypeRegistry& registry) {
     registry.Register<Norvik::Widget::UIW>();
     registry.Register<InfoWindowsCtrl>();
     registry.Register<MessageBox>();
+    engine::RegisterEnum<DropDownItem::DropDownDirction>({{"Up", DropDownItem::DropDownDirction::Up},
+                                                          {"Down", DropDownItem::DropDownDirction::Down},
+                                                          {"Left", DropDownItem::DropDownDirction::Left},
+                                                          {"Right", DropDownItem::DropDownDirction::Right}});
+    registry.Register<DropDownItemElement>();
+    registry.Register<DropDownItem>();
+    registry.Register<GetRewardAnim>();
+    registry.Register<NumberShowWithAnim>();
+    registry.Register<PageSelect>();
+    registry.Register<SelectType1>();
+    registry.Register<PagePoint1>();
+    registry.Register<UiAnimation>();
+    registry.Register<UIParticlesManage>();
+    registry.Register<UnlockAnimate>();
+    registry.Register<UiLoopTween>();
+    registry.Register<ScaleAnimation>();
+    registry.Register<AnchorPositionAnimation>();
+    registry.Register<TextAnimation>();
+    registry.Register<ButtonScaleTween>();
+    registry.Register<ColorSlot>();
+    registry.Register<ColorShow>();
+    engine::RegisterEnum<EmptyTouchAutoActionDeal::LoopType>(
+        {{"Restart", EmptyTouchAutoActionDeal::LoopType::Restart},
+         {"Yoyo", EmptyTouchAutoActionDeal::LoopType::Yoyo}});
+    registry.Register<ScrollRectAdjust>();
+    registry.Register<ScrollableText>();
+    registry.Register<ScrollbarAdjust>();
+    registry.Register<EmptyTouchAutoActionDeal>();
 }
