@@ -7,7 +7,6 @@
 #include "core/Loading.h"
 #include "core/Main.h"
 #include "core/SoundSetting.h"
-#include "economy/purchases/EconomyTransaction.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"
@@ -15,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Instantiate.h"
@@ -93,7 +93,7 @@ void OilAddCanvas::OnCashBuy() {
     std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
     if (GameDataExtensions::IsNullOrEmpty(user) || fuel->OilIsFull() || user->money < cashPrice) return;
     {
-        EconomyTransaction purchase;
+        engine::PrefsTransaction purchase;
         user->money -= cashPrice;
         fuel->WatchADsdPlayerLife(kCashFuel);
     }

@@ -6,13 +6,13 @@
 #include "core/GameDataExtensions.h"
 #include "core/Main.h"
 #include "core/SoundSetting.h"
-#include "economy/purchases/EconomyTransaction.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/timers/PPSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/ui/Text.h"
@@ -63,7 +63,7 @@ void PPAdderCanvas::OnClickWatchVideo(RewardWatchAdButton* target) {
 
 void PPAdderCanvas::SuccessWatchADs() {
     if (PPSystem* stamina = PPSystem::Instance()) {
-        EconomyTransaction purchase;
+        engine::PrefsTransaction purchase;
         stamina->nowPP = std::min(stamina->maxPP, stamina->nowPP + kVideoPoints);
         stamina->SaveData();
     }
@@ -78,7 +78,7 @@ void PPAdderCanvas::OnCashBuy() {
     PPSystem* stamina = PPSystem::Instance();
     if (!stamina) return;
     {
-        EconomyTransaction purchase;
+        engine::PrefsTransaction purchase;
         user->money -= cashPrice;
         stamina->nowPP = std::min(stamina->maxPP, stamina->nowPP + kCashPoints);
         stamina->SaveData();

@@ -5,6 +5,7 @@
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/AssetCodec.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,8 @@ void RewardWatchAdButtonItem::OnRewardAdCompleted() {
                            ": a reward with no video asked for, or a second one, is not paid");
         return;
     }
+    // Whatever the owner pays for the video is stored together.
+    engine::PrefsTransaction reward;
     if (finishWatchAdAction) finishWatchAdAction();
     if (finishWatchAdActionButton) finishWatchAdActionButton(this);
 }

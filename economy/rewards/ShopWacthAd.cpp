@@ -5,12 +5,12 @@
 
 #include "core/GameDataExtensions.h"
 #include "core/Main.h"
-#include "economy/purchases/EconomyTransaction.h"
 #include "economy/rewards/RewardCooldown.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/timers/TimerClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
 #include "ui/UITween.h"
@@ -86,7 +86,7 @@ void ShopWacthAd::OnRewardAdCompleted() {
     }
     engine::Log(gameObject()->name + "OnRewardAdCompleted -> Add Coin Count :" + std::to_string(coinCount));
     {
-        EconomyTransaction reward;
+        engine::PrefsTransaction reward;
         ChangeCoin(coinCount);
         wait = ShopCooldown().CountVideo(lastTime);
     }

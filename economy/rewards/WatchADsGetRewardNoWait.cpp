@@ -1,11 +1,11 @@
 #include "economy/rewards/WatchADsGetRewardNoWait.h"
 
-#include "economy/purchases/EconomyTransaction.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/WatchAdGetReward.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 
@@ -40,7 +40,7 @@ void WatchADsGetRewardNoWait::OnRewardAdCompleted() {
     engine::Log(gameObject()->name + "OnRewardAdCompleted");
     if (keepTime > 0.0f || !show_.Take()) return;
     keepTime = 0.5f;
-    EconomyTransaction reward;
+    engine::PrefsTransaction reward;
     nowAdState = RewardVideo::IsReady();
     FreshButtonState();
     OnReward.Invoke();

@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardVideo.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 
 void WatchAdButtonWithTwoStates::ToggleActive(engine::GameObject* object, bool flag) {
@@ -51,6 +52,7 @@ void WatchAdButtonWithTwoStates::OnRewardAdCompleted() {
         return;
     }
     CheckAdState(false);
+    engine::PrefsTransaction reward;
     OnReward.Invoke();
 }
 

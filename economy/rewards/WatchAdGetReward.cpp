@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "economy/purchases/EconomyTransaction.h"
 #include "economy/rewards/RewardCooldown.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/WatchAdGetRewardButtonEffect.h"
@@ -11,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -80,7 +80,7 @@ void WatchAdGetReward::OnRewardAdCompleted() {
     engine::Log(gameObject()->name + "OnRewardAdCompleted");
     if (keepTime > 0.0f || !show_.Take()) return;
     keepTime = 0.5f;
-    EconomyTransaction reward;
+    engine::PrefsTransaction reward;
     double end = 0.0;
     wait = RewardCooldown(keyWord, watchTimes, waitTime).CountVideo(end);
     nowAdState = RewardVideo::IsReady();

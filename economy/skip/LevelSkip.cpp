@@ -4,8 +4,8 @@
 #include "core/Loading.h"
 #include "core/Main.h"
 #include "core/TimeManager.h"
-#include "economy/purchases/EconomyTransaction.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/scene/SceneManager.h"
 #include "kits/audiokit/AudioManager.h"
 
@@ -24,7 +24,7 @@ void LevelSkip::Skip(int playedLevel, bool stopSounds) {
         return;
     }
     {
-        EconomyTransaction reward;
+        engine::PrefsTransaction reward;
         next->isunlcok = true;
         user->nowlevel = playedLevel + 1;
     }

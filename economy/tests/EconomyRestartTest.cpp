@@ -1,7 +1,12 @@
-// Progress of the economy is in the store the moment it changes: a run killed right after a
-// purchase leaves a store from which the next run reads the same amounts and due times.
+// Progress of the economy is in the store the moment it changes, and what belongs together is
+// stored together: a run killed right after a purchase leaves a store from which the next run
+// reads the same amounts and due times.
+#include <algorithm>
+
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
+#include "economy/rewards/RewardWatchAdButton.h"
+#include "economy/skip/SkipLevelButton.h"
 #include "economy/tests/EconomyFixture.h"
 #include "engine/prefs/Prefs.h"
 
@@ -66,6 +71,86 @@ TEST(KilledRun, ANewRunReadsWhatThePurchasesStored) {
     EXPECT_DOUBLE_EQ(after.fuelDue, before.fuelDue);
     engine::WallClock::Use(nullptr);
     UseShippedData();
+}
+
+}  // namespace
+}  // namespace economytest
+
+namespace economytest {
+namespace {
+
+// Records what reaches the store: "begin", "commit" and the keys set in between.
+class RecordingStore : public engine::MemoryPrefsStore {
+public:
+    void Set(std::string_view key, engine::PrefsValue value) override {
+        if (open) group.emplace_back(key);
+        engine::MemoryPrefsStore::Set(key, std::move(value));
+    }
+    void BeginTransaction() override {
+        open = true;
+        group.clear();
+    }
+    bool CommitTransaction() override {
+        open = false;
+        groups.push_back(group);
+        return true;
+    }
+    bool open = false;
+    std::vector<std::string> group;
+    std::vector<std::vector<std::string>> groups;
+};
+
+class StoredTogether : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        auto store = std::make_unique<RecordingStore>();
+        recording = store.get();
+        engine::Prefs::Use(std::move(store));
+        UseData(kData);
+        User()->gamePP = 3;
+        User()->gameOil = 0.0f;
+        PPSystem::Instance();
+        OilAdder::GetSington();
+        tw.Step();
+        recording->groups.clear();
+    }
+    // The one group of writes since the last look, sorted.
+    std::vector<std::string> OneGroup() {
+        EXPECT_EQ(recording->groups.size(), 1u);
+        std::vector<std::string> keys =
+            recording->groups.empty() ? std::vector<std::string>{} : recording->groups[0];
+        std::sort(keys.begin(), keys.end());
+        recording->groups.clear();
+        return keys;
+    }
+    RecordingStore* recording = nullptr;
+};
+
+TEST_F(StoredTogether, EveryPurchaseAndRewardIsOneGroupOfWrites) {
+    PPAdderCanvas* stamina = PPAdderCanvas::Open();
+    OilAddCanvas* fuel = OilAddCanvas::Open();
+    tw.Step();
+    stamina->OnCashBuy();
+    EXPECT_EQ(OneGroup(), (std::vector<std::string>{"UserData_gamePP", "UserData_money"}));
+    fuel->OnCashBuy();
+    EXPECT_EQ(OneGroup(), (std::vector<std::string>{"UserData_gameOil", "UserData_money"}));
+
+    adReady = true;
+    stamina = PPAdderCanvas::Open();
+    tw.Step(2);
+    PPSystem::Instance()->UsePP(PPSystem::Instance()->nowPP);
+    recording->groups.clear();
+    stamina->WatchReward->OnClickWatchVideo();
+    VideoCompletes();
+    EXPECT_EQ(OneGroup(), (std::vector<std::string>{"UserData_gamePP"}));
+
+    User()->nowlevel = 7;
+    recording->groups.clear();
+    auto* skip = engine::GameObject::Create("Skip")->AddComponent<SkipLevelButton>();
+    skip->OnClick();
+    VideoCompletes();
+    EXPECT_EQ(OneGroup(), (std::vector<std::string>{"UserData_nowlevel", "level8_isunlcok"}));
 }
 
 }  // namespace
