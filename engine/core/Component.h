@@ -3,9 +3,11 @@
 // be switched on and off.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeIds.h"
 #include "engine/reflect/MethodArg.h"
 
 namespace engine {
@@ -29,6 +31,11 @@ public:
 
     // The registered type of this component, or null when its class was never registered.
     const TypeInfo* GetTypeInfo() const;
+    // The id of this component's dynamic type (learnt once; not during construction).
+    int typeId() const {
+        if (typeId_ < 0) typeId_ = TypeIds::Of(typeid(*this));
+        return typeId_;
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -60,7 +67,37 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
     bool pendingDestroy_ = false;
+    mutable int typeId_ = -1;
 };
+
+// dynamic_cast for components, answered from the type-id table after the first ask per pair of
+// types, so it is cheap enough for per-frame paths.
+template <class T>
+T* ComponentCast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if (!c) return nullptr;
+    if constexpr (std::is_same_v<U, Component>) {
+        return c;
+    } else {
+        const int concrete = c->typeId();
+        const int wanted = TypeIds::Of<U>();
+        std::ptrdiff_t relation = TypeIds::Relation(concrete, wanted);
+        if (relation == TypeIds::kUnknown) {
+            U* part = dynamic_cast<U*>(c);
+            relation = part ? reinterpret_cast<char*>(part) - reinterpret_cast<char*>(c) : TypeIds::kNotA;
+            TypeIds::Remember(concrete, wanted, relation);
+        }
+        if (relation == TypeIds::kNotA) return nullptr;
+        if constexpr (std::is_base_of_v<Component, U>)
+            return static_cast<U*>(c);
+        else
+            return reinterpret_cast<U*>(reinterpret_cast<char*>(c) + relation);
+    }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 class Behaviour : public Component {
 public:

@@ -30,8 +30,9 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->typeId();  // learnt now, while the component is surely whole
     components_.push_back(std::move(component));
-    if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
+    if (auto* t = ComponentCast<Transform>(raw); t && !transform_) transform_ = t;
     World::Current().OnComponentAttached(raw);
 }
 
@@ -42,7 +43,7 @@ Component* GameObject::AddComponent(std::string_view typeName) {
         return nullptr;
     }
     Component* raw = component.get();
-    if (auto* t = dynamic_cast<Transform*>(raw)) {
+    if (auto* t = ComponentCast<Transform>(raw)) {
         component.release();
         ReplaceTransform(std::unique_ptr<Transform>(t));
     } else {

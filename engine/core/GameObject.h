@@ -49,15 +49,19 @@ public:
     Component* AddComponent(std::string_view typeName);  // by registered type name; null if unknown
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        if constexpr (std::is_same_v<T, Transform>) {
+            return transform_;
+        } else {
+            for (auto& c : components_)
+                if (auto* t = ComponentCast<T>(c.get())) return t;
+            return nullptr;
+        }
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     Component* GetComponent(std::string_view typeName) const;  // by type name, bases included
@@ -125,7 +129,7 @@ template <class T>
 void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     for (Transform* child : transform_->children())
         child->gameObject()->CollectInChildren<T>(includeInactive, out);
 }

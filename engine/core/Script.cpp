@@ -16,6 +16,10 @@ void Script::CancelInvoke(std::string_view method) { World::Current().CancelInvo
 bool Script::IsInvoking() const { return World::Current().HasInvoke(this); }
 bool Script::IsInvoking(std::string_view method) const { return World::Current().HasInvoke(this, method); }
 
+void Script::Update() { idlePasses_ |= 1 << kUpdatePass; }
+void Script::FixedUpdate() { idlePasses_ |= 1 << kFixedPass; }
+void Script::LateUpdate() { idlePasses_ |= 1 << kLatePass; }
+
 void Script::Describe(TypeBuilder<Script>& t) { t.Base<Behaviour>(); }
 
 }  // namespace engine

@@ -15,10 +15,12 @@ struct PointerEventData;
 
 class Script : public Behaviour {
 public:
+    // A class that leaves a per-frame hook as it is gets dropped from that pass after its first
+    // call, so idle scripts cost nothing per frame.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
@@ -52,9 +54,13 @@ public:
 
 private:
     friend class World;
+    // The per-frame passes, in the order of the world's lists.
+    enum Pass { kFixedPass, kUpdatePass, kLatePass, kPassCount };
     bool started_ = false;
-    long updateSlot_ = -1;  // index in the world's update list, -1 when not listed
-    long startSlot_ = -1;   // index in the world's start queue
+    bool listed_ = false;
+    unsigned char idlePasses_ = 0;              // bit per pass whose hook this class leaves empty
+    long passSlots_[kPassCount] = {-1, -1, -1};  // index in each of the world's pass lists
+    long startSlot_ = -1;                       // index in the world's start queue
 };
 
 }  // namespace engine

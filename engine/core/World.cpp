@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/log/Log.h"
@@ -43,11 +44,22 @@ World::~World() {
             if (r) DestroyGameObjectNow(r.get());
     }
     objects_.clear();
-    while (!systems_.empty()) systems_.pop_back();
+    while (!systems_.empty()) {
+        // Unfindable before it dies, as the ones made before it stay findable for its destructor.
+        systemBySlot_[systems_.back().slot] = nullptr;
+        auto last = std::move(systems_.back().instance);
+        systems_.pop_back();
+        last.reset();
+    }
     if (current == this) current = nullptr;
 }
 
 World& World::Current() { return *current; }
+
+size_t World::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
 World* World::TryCurrent() { return current; }
 
 void World::SetClock(std::unique_ptr<FrameClock> clock) {
@@ -135,9 +147,15 @@ void World::Step() {
 // ---- update lists ----
 
 void World::ListForUpdates(Script* s) {
-    if (s->updateSlot_ >= 0) return;
-    s->updateSlot_ = static_cast<long>(updateList_.size());
-    updateList_.push_back(s);
+    if (s->listed_) return;
+    s->listed_ = true;
+    size_t type = static_cast<size_t>(s->typeId());
+    if (type < idlePassesOfType_.size()) s->idlePasses_ |= idlePassesOfType_[type];
+    for (int p = 0; p < Script::kPassCount; ++p) {
+        if (s->idlePasses_ & (1 << p)) continue;
+        s->passSlots_[p] = static_cast<long>(passes_[p].scripts.size());
+        passes_[p].scripts.push_back(s);
+    }
     if (!s->started_ && s->startSlot_ < 0) {
         s->startSlot_ = static_cast<long>(startQueue_.size());
         startQueue_.push_back(s);
@@ -145,10 +163,13 @@ void World::ListForUpdates(Script* s) {
 }
 
 void World::UnlistForUpdates(Script* s) {
-    if (s->updateSlot_ >= 0) {
-        updateList_[s->updateSlot_] = nullptr;
-        s->updateSlot_ = -1;
-        ++updateHoles_;
+    s->listed_ = false;
+    for (int p = 0; p < Script::kPassCount; ++p) {
+        long& slot = s->passSlots_[p];
+        if (slot < 0) continue;
+        passes_[p].scripts[slot] = nullptr;
+        slot = -1;
+        ++passes_[p].holes;
     }
     if (s->startSlot_ >= 0) {
         startQueue_[s->startSlot_] = nullptr;
@@ -157,10 +178,14 @@ void World::UnlistForUpdates(Script* s) {
 }
 
 void World::CompactUpdateList() {
-    if (updateHoles_ == 0 || iterating_ > 0) return;
-    std::erase(updateList_, nullptr);
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<long>(i);
-    updateHoles_ = 0;
+    if (iterating_ > 0) return;
+    for (int p = 0; p < Script::kPassCount; ++p) {
+        PassList& list = passes_[p];
+        if (list.holes == 0) continue;
+        std::erase(list.scripts, nullptr);
+        for (size_t i = 0; i < list.scripts.size(); ++i) list.scripts[i]->passSlots_[p] = static_cast<long>(i);
+        list.holes = 0;
+    }
 }
 
 void World::RunPendingStarts() {
@@ -178,19 +203,37 @@ void World::RunPendingStarts() {
 }
 
 template <class F>
-static void ForEachListed(std::vector<Script*>& list, int& iterating, F&& call) {
-    ++iterating;
-    size_t n = list.size();  // scripts listed during the pass wait for the next one
+void World::RunPass(Script::Pass pass, F&& call) {
+    PassList& list = passes_[pass];
+    const unsigned char bit = 1 << pass;
+    ++iterating_;
+    size_t n = list.scripts.size();  // scripts listed during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
-        Script* s = list[i];
-        if (s && s->HasStarted()) call(s);
+        Script* s = list.scripts[i];
+        if (!s || !s->HasStarted()) continue;
+        call(s);
+        // Only the base hook sets the bit, and it destroys nothing; a script destroyed by its own
+        // hook has already been taken off the list.
+        if (list.scripts[i] == s && (s->idlePasses_ & bit)) {
+            size_t type = static_cast<size_t>(s->typeId());
+            if (type >= idlePassesOfType_.size()) idlePassesOfType_.resize(type + 1, 0);
+            idlePassesOfType_[type] |= bit;
+            list.scripts[i] = nullptr;
+            s->passSlots_[pass] = -1;
+            ++list.holes;
+        }
     }
-    --iterating;
+    --iterating_;
 }
 
-void World::RunFixedUpdates() { ForEachListed(updateList_, iterating_, [](Script* s) { s->FixedUpdate(); }); }
-void World::RunUpdates() { ForEachListed(updateList_, iterating_, [](Script* s) { s->Update(); }); }
-void World::RunLateUpdates() { ForEachListed(updateList_, iterating_, [](Script* s) { s->LateUpdate(); }); }
+size_t World::updatingScriptCount() const {
+    const PassList& list = passes_[Script::kUpdatePass];
+    return list.scripts.size() - list.holes;
+}
+
+void World::RunFixedUpdates() { RunPass(Script::kFixedPass, [](Script* s) { s->FixedUpdate(); }); }
+void World::RunUpdates() { RunPass(Script::kUpdatePass, [](Script* s) { s->Update(); }); }
+void World::RunLateUpdates() { RunPass(Script::kLatePass, [](Script* s) { s->LateUpdate(); }); }
 
 // ---- objects and lifecycle ----
 
@@ -219,14 +262,14 @@ void World::OnComponentAttached(Component* c) {
 void World::EnableComponent(Component* c) {
     if (c->enabledCalled_ || !c->awoken_ || !c->IsEnabledSelf() || !c->gameObject_->activeInHierarchy_) return;
     c->enabledCalled_ = true;
-    if (auto* s = dynamic_cast<Script*>(c)) ListForUpdates(s);
+    if (auto* s = ComponentCast<Script>(c)) ListForUpdates(s);
     c->OnEnable();
 }
 
 void World::DisableComponent(Component* c, bool objectDeactivated) {
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        if (auto* s = dynamic_cast<Script*>(c)) UnlistForUpdates(s);
+        if (auto* s = ComponentCast<Script>(c)) UnlistForUpdates(s);
         c->OnDisable();
     }
     if (objectDeactivated)
@@ -373,7 +416,7 @@ void World::TearDownComponent(Component* c) {
     if (c->awoken_) c->OnDestroy();
     if (!ref) return;
     NotifyDestroyed(c);
-    if (auto* s = dynamic_cast<Script*>(c)) {
+    if (auto* s = ComponentCast<Script>(c)) {
         UnlistForUpdates(s);
         CancelInvokes(s);
     }
@@ -396,7 +439,7 @@ void World::FreeTree(GameObject* g) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    if (dynamic_cast<Transform*>(c)) return;
+    if (ComponentCast<Transform>(c)) return;
     Ref<Component> ref(c);
     c->pendingDestroy_ = true;
     if (c->enabledCalled_) DisableComponent(c, false);

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -113,6 +112,8 @@ public:
     double gameTime() const { return gameTime_; }
 
     size_t objectCount() const { return liveObjects_; }
+    // Scripts visited in the Update pass (after the first frame, only those with an Update).
+    size_t updatingScriptCount() const;
 
     // Bumped whenever a parent, an active state or a component list changes anywhere, so caches
     // built over the hierarchy (physics compounds, UI layout) know when to look again.
@@ -123,18 +124,19 @@ public:
     // first use with the world as argument, destroyed after every object, newest first.
     template <class T>
     T& GetSystem() {
-        for (auto& s : systems_)
-            if (s.type == typeid(T)) return *static_cast<T*>(s.instance.get());
+        if (T* found = FindSystem<T>()) return *found;
         auto instance = std::make_shared<T>(*this);
         T& ref = *instance;
-        systems_.push_back({typeid(T), std::move(instance)});
+        size_t slot = SystemSlot<T>();
+        if (slot >= systemBySlot_.size()) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = instance.get();
+        systems_.push_back({slot, std::move(instance)});
         return ref;
     }
     template <class T>
     T* FindSystem() {
-        for (auto& s : systems_)
-            if (s.type == typeid(T)) return static_cast<T*>(s.instance.get());
-        return nullptr;
+        size_t slot = SystemSlot<T>();
+        return slot < systemBySlot_.size() ? static_cast<T*>(systemBySlot_[slot]) : nullptr;
     }
 
 private:
@@ -159,6 +161,8 @@ private:
 
     void RunHooks(FramePhase phase);
     void RunPendingStarts();
+    template <class F>
+    void RunPass(Script::Pass pass, F&& call);
     void RunFixedUpdates();
     void RunUpdates();
     void RunLateUpdates();
@@ -177,11 +181,19 @@ private:
     void FreeTree(GameObject* object);
     void NotifyDestroyed(Component* component);
 
+    // Each system class gets a slot the first time it is asked for, so finding one is an index.
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
     struct System {
-        std::type_index type;
+        size_t slot;
         std::shared_ptr<void> instance;
     };
-    std::vector<System> systems_;
+    std::vector<System> systems_;  // in creation order
+    std::vector<void*> systemBySlot_;
     std::unique_ptr<FrameClock> clock_;
     double startTime_ = 0;
     double gameTime_ = 0;
@@ -202,8 +214,12 @@ private:
     unsigned hierarchyVersion_ = 0;
     int nextSceneHandle_ = 1;
 
-    std::vector<Script*> updateList_;
-    size_t updateHoles_ = 0;
+    struct PassList {
+        std::vector<Script*> scripts;
+        size_t holes = 0;
+    };
+    PassList passes_[Script::kPassCount];
+    std::vector<unsigned char> idlePassesOfType_;  // by type id: passes a class was seen to skip
     int iterating_ = 0;
     std::vector<Script*> startQueue_;
 

@@ -52,6 +52,9 @@ TypeInfo& TypeRegistry::Add(std::type_index type, std::string name) {
     info->type = type;
     TypeInfo* raw = info.get();
     byType_.emplace(type, std::move(info));
+    size_t id = static_cast<size_t>(TypeIds::Of(type));
+    if (id >= byId_.size()) byId_.resize(id + 1, nullptr);
+    byId_[id] = raw;
     if (!byName_.emplace(raw->name, raw).second) LogError("Two types registered under the name " + raw->name);
     return *raw;
 }
@@ -64,6 +67,11 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     auto it = byType_.find(type);
     return it == byType_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::TypeOf(const Component& component) const {
+    size_t id = static_cast<size_t>(component.typeId());
+    return id < byId_.size() ? byId_[id] : nullptr;
 }
 
 std::unique_ptr<Component> TypeRegistry::CreateComponent(std::string_view typeName) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/reflect/TypeInfo.h"
@@ -28,12 +29,14 @@ public:
         return Find(typeid(T));
     }
     const TypeInfo* TypeOf(const Object& object) const { return Find(typeid(object)); }
+    const TypeInfo* TypeOf(const Component& component) const;  // by its type id, no hashing
 
     std::unique_ptr<Component> CreateComponent(std::string_view typeName) const;
 
 private:
     TypeInfo& Add(std::type_index type, std::string name);
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
+    std::vector<const TypeInfo*> byId_;  // indexed by TypeIds::Of
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

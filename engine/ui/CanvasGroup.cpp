@@ -14,7 +14,7 @@ void ForEachGroup(const GameObject* object, F&& visit) {
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         GameObject* g = t->gameObject();
         for (size_t i = 0; i < g->componentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(g->componentAt(i));
+            auto* group = ComponentCast<CanvasGroup>(g->componentAt(i));
             if (!group || !group->isActiveAndEnabled()) continue;
             if (!visit(*group) || group->ignoreParentGroups) return;
         }

@@ -115,7 +115,7 @@ void Dropdown::Show() {
         if (!copy) continue;
         copy->name = "Item " + std::to_string(i) + ": " + options[i].text;
         copy->SetActive(true);
-        if (auto* rt = dynamic_cast<RectTransform*>(copy->transform())) {
+        if (auto* rt = ComponentCast<RectTransform>(copy->transform())) {
             Vector2 p = itemRect->anchoredPosition();
             rt->SetAnchoredPosition(Vector2(p.x, p.y - itemHeight * static_cast<float>(i)));
         }

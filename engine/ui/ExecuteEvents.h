@@ -18,7 +18,7 @@ struct ExecuteEvents {
         if (!object || !object->activeInHierarchy()) return false;
         for (size_t i = 0; i < object->componentCount(); ++i) {
             Component* c = object->componentAt(i);
-            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return true;
+            if (ComponentCast<H>(c) && c->isActiveAndEnabled()) return true;
         }
         return false;
     }
@@ -30,13 +30,13 @@ struct ExecuteEvents {
         std::vector<Ref<Component>> handlers;
         for (size_t i = 0; i < object->componentCount(); ++i) {
             Component* c = object->componentAt(i);
-            if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) handlers.emplace_back(c);
+            if (ComponentCast<H>(c) && c->isActiveAndEnabled()) handlers.emplace_back(c);
         }
         for (auto& ref : handlers) {
             Component* c = ref.get();
             if (!c || !c->isActiveAndEnabled()) continue;
             try {
-                call(*dynamic_cast<H*>(c));
+                call(*ComponentCast<H>(c));
             } catch (const std::exception& ex) {
                 LogError(std::string("UI event handler failed: ") + ex.what(), c);
             } catch (...) {

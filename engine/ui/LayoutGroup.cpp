@@ -20,7 +20,7 @@ void LayoutGroup::CollectChildren() {
     RectTransform* self = rectTransform();
     if (!self) return;
     for (Transform* t : self->children()) {
-        auto* child = dynamic_cast<RectTransform*>(t);
+        auto* child = ComponentCast<RectTransform>(t);
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(*child->gameObject())) continue;
         rectChildren_.push_back(child);

@@ -18,7 +18,7 @@ float Pick(const RectTransform& rect, float fallback, F&& read) {
     int bestPriority = -1 << 30;
     for (size_t i = 0; i < g->componentCount(); ++i) {
         Component* c = g->componentAt(i);
-        auto* element = dynamic_cast<ILayoutElement*>(c);
+        auto* element = ComponentCast<ILayoutElement>(c);
         if (!element || !c->isActiveAndEnabled()) continue;
         float value = read(*element);
         if (value < 0.0f) continue;
@@ -49,7 +49,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const GameObject& object) {
     for (size_t i = 0; i < object.componentCount(); ++i)
-        if (auto* e = dynamic_cast<LayoutElement*>(object.componentAt(i)); e && e->isActiveAndEnabled() && e->ignoreLayout)
+        if (auto* e = ComponentCast<LayoutElement>(object.componentAt(i)); e && e->isActiveAndEnabled() && e->ignoreLayout)
             return true;
     return false;
 }

@@ -109,7 +109,7 @@ void Selectable::DoStateTransition(bool instant) {
         }
         target->CrossFadeColor(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
     } else if (transition == Transition::SpriteSwap) {
-        auto* image = dynamic_cast<Image*>(target);
+        auto* image = ComponentCast<Image>(target);
         if (!image) return;
         std::shared_ptr<Sprite> sprite;
         switch (state) {

@@ -11,7 +11,7 @@ RectTransform* UIBehaviour::rectTransform() const {
     Transform* t = transform();
     if (t != cachedTransform_) {
         cachedTransform_ = t;
-        cachedRect_ = dynamic_cast<RectTransform*>(t);
+        cachedRect_ = ComponentCast<RectTransform>(t);
     }
     return cachedRect_;
 }

@@ -113,7 +113,7 @@ std::shared_ptr<const ContactTracker::Listeners> ContactTracker::ListenersOf(Col
     auto add = [&](GameObject* object) {
         if (!object || !object->activeInHierarchy()) return;
         for (size_t i = 0; i < object->componentCount(); ++i)
-            if (auto* s = dynamic_cast<Script*>(object->componentAt(i))) found->scripts.emplace_back(s);
+            if (auto* s = ComponentCast<Script>(object->componentAt(i))) found->scripts.emplace_back(s);
     };
     GameObject* own = collider->gameObject();
     add(own);
