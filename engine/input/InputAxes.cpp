@@ -20,19 +20,27 @@ void InputAxes::SetAxes(std::vector<InputAxisSettings> axes) {
     settings_ = std::move(axes);
     smoothed_.assign(settings_.size(), 0.0f);
     raw_.assign(settings_.size(), 0.0f);
+    IndexNames();
+}
+
+void InputAxes::IndexNames() {
+    byName_.clear();
+    for (size_t i = 0; i < settings_.size(); ++i) byName_[settings_[i].name].push_back(i);
+}
+
+const std::vector<size_t>* InputAxes::Entries(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &it->second;
 }
 
 void InputAxes::AddAxis(InputAxisSettings axis) {
+    byName_[axis.name].push_back(settings_.size());
     settings_.push_back(std::move(axis));
     smoothed_.push_back(0.0f);
     raw_.push_back(0.0f);
 }
 
-bool InputAxes::HasAxis(std::string_view name) const {
-    for (const auto& a : settings_)
-        if (a.name == name) return true;
-    return false;
-}
+bool InputAxes::HasAxis(std::string_view name) const { return Entries(name) != nullptr; }
 
 float InputAxes::RawValue(const InputAxisSettings& a, const FrameInput& in) const {
     switch (a.source) {
@@ -79,9 +87,10 @@ float InputAxes::Axis(std::string_view name, bool raw, const DeviceState& device
     if (!Known(name, device, "axis")) return 0.0f;
     // Entries sharing a name: the one furthest from 0 wins (keyboard beside a pad).
     float best = 0.0f;
-    for (size_t i = 0; i < settings_.size(); ++i) {
+    const std::vector<size_t>* entries = Entries(name);
+    if (!entries) return best;
+    for (size_t i : *entries) {
         const InputAxisSettings& a = settings_[i];
-        if (a.name != name) continue;
         float v = raw ? raw_[i] : smoothed_[i];
         if (!raw && std::fabs(v) < a.dead) v = 0.0f;
         if (a.invert) v = -v;
@@ -92,8 +101,10 @@ float InputAxes::Axis(std::string_view name, bool raw, const DeviceState& device
 
 template <class KeyTest>
 bool InputAxes::AnyButtonKey(std::string_view name, KeyTest test) const {
-    for (const auto& a : settings_)
-        if (a.name == name && (test(a.positiveButton) || test(a.altPositiveButton))) return true;
+    const std::vector<size_t>* entries = Entries(name);
+    if (!entries) return false;
+    for (size_t i : *entries)
+        if (test(settings_[i].positiveButton) || test(settings_[i].altPositiveButton)) return true;
     return false;
 }
 

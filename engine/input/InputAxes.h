@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StringMap.h"
 #include "engine/input/DeviceState.h"
 #include "engine/input/InputAxisSettings.h"
 
@@ -43,10 +44,14 @@ public:
 private:
     float RawValue(const InputAxisSettings& a, const FrameInput& in) const;
     bool Known(std::string_view name, const DeviceState& device, const char* what);
+    const std::vector<size_t>* Entries(std::string_view name) const;
     template <class KeyTest>
     bool AnyButtonKey(std::string_view name, KeyTest test) const;
 
+    void IndexNames();
+
     std::vector<InputAxisSettings> settings_;
+    StringMap<std::vector<size_t>> byName_;  // indices into settings_, in table order
     std::vector<float> smoothed_;
     std::vector<float> raw_;
     std::map<std::string, bool, std::less<>> previousOverrides_;

@@ -1,7 +1,8 @@
 #pragma once
 // The per-world store behind VirtualInput, so every world (and every test) starts empty.
-#include <map>
 #include <string>
+
+#include "engine/core/StringMap.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ public:
         int pressedFrame = -5;
         int releasedFrame = -5;
     };
-    std::map<std::string, float, std::less<>> axes;
-    std::map<std::string, Button, std::less<>> buttons;
+    StringMap<float> axes;
+    StringMap<Button> buttons;
 };
 
 }  // namespace engine

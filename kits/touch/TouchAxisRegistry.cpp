@@ -15,16 +15,24 @@ TouchAxisRegistry* TouchAxisRegistry::Current() {
 
 void TouchAxisRegistry::Register(const std::shared_ptr<VirtualAxis>& axis) {
     if (!axis || IsRegistered(axis)) return;
-    std::erase_if(axes_, [](const std::weak_ptr<VirtualAxis>& w) { return w.expired(); });
-    axes_.push_back(axis);
+    AxisList& list = byName_[axis->name];
+    std::erase_if(list, [](const std::weak_ptr<VirtualAxis>& w) { return w.expired(); });
+    list.push_back(axis);
 }
 
 void TouchAxisRegistry::Unregister(const std::shared_ptr<VirtualAxis>& axis) {
-    std::erase_if(axes_, [&](const std::weak_ptr<VirtualAxis>& w) { return w.expired() || w.lock() == axis; });
+    if (!axis) return;
+    auto it = byName_.find(axis->name);
+    if (it == byName_.end()) return;
+    std::erase_if(it->second, [&](const std::weak_ptr<VirtualAxis>& w) { return w.expired() || w.lock() == axis; });
+    if (it->second.empty()) byName_.erase(it);
 }
 
 bool TouchAxisRegistry::IsRegistered(const std::shared_ptr<VirtualAxis>& axis) const {
-    return std::any_of(axes_.begin(), axes_.end(), [&](const std::weak_ptr<VirtualAxis>& w) { return w.lock() == axis; });
+    if (!axis) return false;
+    auto it = byName_.find(axis->name);
+    return it != byName_.end() && std::any_of(it->second.begin(), it->second.end(),
+                                              [&](const std::weak_ptr<VirtualAxis>& w) { return w.lock() == axis; });
 }
 
 float TouchAxisRegistry::GetAxis(std::string_view name) const {
@@ -33,9 +41,11 @@ float TouchAxisRegistry::GetAxis(std::string_view name) const {
         float device = engine::Input::GetAxis(name);
         if (std::fabs(device) > kThreshold) return device;
     }
-    for (const auto& w : axes_) {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return 0.0f;
+    for (const auto& w : it->second) {
         auto axis = w.lock();
-        if (axis && axis->name == name && std::fabs(axis->value) > kThreshold) return axis->value;
+        if (axis && std::fabs(axis->value) > kThreshold) return axis->value;
     }
     return 0.0f;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StringMap.h"
 #include "kits/touch/VirtualAxis.h"
 
 namespace engine {
@@ -34,7 +35,10 @@ public:
     float GetAxis(std::string_view name) const;
 
 private:
-    std::vector<std::weak_ptr<VirtualAxis>> axes_;
+    using AxisList = std::vector<std::weak_ptr<VirtualAxis>>;
+    // By the name an axis had when registered; each list in registration order. Vehicles ask for
+    // their axes several times a frame, so a look-up must not walk every registered axis.
+    engine::StringMap<AxisList> byName_;
 };
 
 }  // namespace kits
