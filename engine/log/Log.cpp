@@ -1,10 +1,12 @@
 #include "engine/log/Log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
 
 #include "engine/core/Object.h"
+#include "engine/log/LogRepeatFilter.h"
 
 namespace engine {
 namespace {
@@ -18,11 +20,28 @@ struct LogState {
     int consoleMuted = 0;
     bool consoleOn = true;
     std::ofstream file;
+    // Console and file see the same lines, so one filter folds floods for both.
+    LogRepeatFilter repeats;
+    LogLevel lastLevel = LogLevel::Info;  // of the line a held count repeats
+
+    ~LogState() { WriteOut(repeats.Flush(), lastLevel); }
+
+    void WriteOut(const std::vector<std::string>& lines, LogLevel level) {
+        for (const auto& text : lines) {
+            if (consoleOn && consoleMuted == 0) std::fprintf(level == LogLevel::Info ? stdout : stderr, "%s\n", text.c_str());
+            if (file.is_open()) file << text << '\n';
+        }
+        if (!lines.empty() && file.is_open()) file.flush();
+    }
 };
 
 LogState& State() {
     static LogState state;
     return state;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 const char* LevelName(LogLevel level) {
@@ -47,11 +66,17 @@ void LogAt(LogLevel level, std::string_view message, const Object* context) {
     LogEntry entry{level, std::string(message), context ? context->GetName() : std::string()};
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.consoleOn && s.consoleMuted == 0) {
-        std::FILE* out = level == LogLevel::Info ? stdout : stderr;
-        std::fprintf(out, "%s\n", Format(entry).c_str());
+    if ((s.consoleOn && s.consoleMuted == 0) || s.file.is_open()) {
+        auto lines = s.repeats.Pass(Format(entry), SteadySeconds());
+        if (!lines.empty()) {
+            // A held count belongs to the previous line's level; the new line is last.
+            std::string newest = std::move(lines.back());
+            lines.pop_back();
+            s.WriteOut(lines, s.lastLevel);
+            s.WriteOut({newest}, level);
+            s.lastLevel = level;
+        }
     }
-    if (s.file.is_open()) s.file << Format(entry) << '\n' << std::flush;
     auto sinks = s.sinks;  // a sink may add or remove sinks
     for (auto& [id, sink] : sinks) sink(entry);
 }
@@ -76,6 +101,13 @@ void RemoveLogSink(int id) {
     std::erase_if(s.sinks, [id](auto& p) { return p.first == id; });
 }
 
+void SetLogRepeatWindow(double seconds) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.WriteOut(s.repeats.Flush(), s.lastLevel);
+    s.repeats.SetWindow(seconds);
+}
+
 void SetConsoleLogging(bool on) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
@@ -85,6 +117,7 @@ void SetConsoleLogging(bool on) {
 bool SetLogFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    s.WriteOut(s.repeats.Flush(), s.lastLevel);
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);

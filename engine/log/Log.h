@@ -29,6 +29,9 @@ void RemoveLogSink(int id);
 
 // Console output is on by default; tests and benchmarks switch it off.
 void SetConsoleLogging(bool on);
+// Console and file fold a line repeated identically within this many seconds into one line with
+// a count (1 s by default; 0 writes every line). Sinks always receive every entry.
+void SetLogRepeatWindow(double seconds);
 // Appends every entry to a file (the --log flag); an empty path closes it.
 bool SetLogFile(const std::string& path);
 
