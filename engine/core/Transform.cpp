@@ -10,10 +10,18 @@
 
 namespace engine {
 
+namespace {
+unsigned long long NextChangeStamp() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+}  // namespace
+
 void Transform::MarkDirty() {
     // A clean node has clean ancestors, so a dirty node's subtree is dirty already.
     if (worldDirty_) return;
     worldDirty_ = true;
+    changeStamp_ = NextChangeStamp();
     for (Transform* c : children_) c->MarkDirty();
 }
 

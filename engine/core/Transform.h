@@ -41,6 +41,15 @@ public:
     void SetUp(const Vector3& u) { SetRotation(Quaternion::FromToRotation(Vector3::up(), u)); }
     void SetRight(const Vector3& r) { SetRotation(Quaternion::FromToRotation(Vector3::right(), r)); }
 
+    // Changes whenever this transform's world pose may have changed (its own pose, an ancestor's,
+    // its parent); caches of world-space data (bounds, physics poses, UI rects) compare it to
+    // skip objects that did not move. Reading it brings the world matrix up to date, so the next
+    // change anywhere above reaches this node and renews the stamp.
+    unsigned long long changeStamp() const {
+        if (worldDirty_) localToWorldMatrix();
+        return changeStamp_;
+    }
+
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
 
@@ -84,8 +93,9 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    // A clean node's ancestors are clean: MarkDirty stops at a node already dirty, whose stamp
+    // was renewed when it became dirty and has not been read since.
     void MarkDirty();
-    // A clean node's ancestors are clean: MarkDirty stops at a node already dirty.
 
     void AttachTo(Transform* parent, int index);
     void DetachFromParent();
@@ -98,6 +108,7 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_ = Matrix4x4::identity();
     mutable bool worldDirty_ = false;
+    unsigned long long changeStamp_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <cstring>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -22,7 +24,18 @@ const MeshFilter* MeshRenderer::Filter() const {
 Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = Filter();
     if (!filter || !filter->sharedMesh) return Renderer::bounds();
-    return LocalToWorld(filter->sharedMesh->bounds());
+    const Mesh* mesh = filter->sharedMesh.get();
+    const Bounds& local = mesh->bounds();
+    const unsigned long long stamp = transform()->changeStamp();
+    BoundsCache& c = boundsCache_;
+    if (!c.known || c.mesh != mesh || c.stamp != stamp || std::memcmp(&c.local, &local, sizeof(Bounds)) != 0) {
+        c.world = LocalToWorld(local);
+        c.mesh = mesh;
+        c.local = local;
+        c.stamp = stamp;
+        c.known = true;
+    }
+    return c.world;
 }
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {

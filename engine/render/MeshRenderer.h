@@ -21,6 +21,16 @@ private:
     mutable const MeshFilter* filter_ = nullptr;
     mutable unsigned filterVersion_ = 0;
     mutable bool filterKnown_ = false;
+    // World bounds, kept while the mesh, its local bounds and the transform stay as they were:
+    // static props then cost nothing here per frame.
+    struct BoundsCache {
+        const void* mesh = nullptr;
+        Bounds local;
+        unsigned long long stamp = 0;
+        Bounds world;
+        bool known = false;
+    };
+    mutable BoundsCache boundsCache_;
 };
 
 }  // namespace engine

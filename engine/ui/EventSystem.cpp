@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -48,11 +47,11 @@ bool PassesGroupsAndMasks(const Graphic& graphic, Vector2 p) {
         for (size_t i = 0; i < g->componentCount(); ++i) {
             Component* c = g->componentAt(i);
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c); group && groupsApply) {
+            if (auto* group = ComponentCast<CanvasGroup>(c); group && groupsApply) {
                 if (!group->blocksRaycasts) return false;
                 if (group->ignoreParentGroups) groupsApply = false;
-            } else if (t != graphic.transform() && (dynamic_cast<RectMask2D*>(c) || dynamic_cast<Mask*>(c))) {
-                auto* rt = dynamic_cast<RectTransform*>(t);
+            } else if (t != graphic.transform() && (ComponentCast<RectMask2D>(c) || ComponentCast<Mask>(c))) {
+                auto* rt = ComponentCast<RectTransform>(t);
                 Vector3 unused;
                 if (rt && !HitsRect(*rt, p, unused)) return false;
             }
@@ -88,10 +87,13 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) con
     auto* registry = world_.FindSystem<GraphicRegistry>();
     if (!registry) return;
     struct CanvasInfo {
+        const Canvas* canvas;
         bool eligible;
         int order;
     };
-    std::unordered_map<const Canvas*, CanvasInfo> canvases;
+    // Graphics come in long runs under one canvas, and a screen has few canvases.
+    std::vector<CanvasInfo> canvases;
+    const CanvasInfo* lastCanvas = nullptr;
     struct Hit {
         RaycastResult result;
         std::vector<int> path;
@@ -101,12 +103,18 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) con
         if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
         Canvas* canvas = g->canvas();
         if (!canvas) continue;
-        auto it = canvases.find(canvas);
-        if (it == canvases.end()) {
-            bool eligible = canvas->isActiveAndEnabled() && canvas->rootCanvas()->renderMode != RenderMode::WorldSpace;
-            it = canvases.emplace(canvas, CanvasInfo{eligible, eligible ? canvas->renderSortingOrder() : 0}).first;
+        if (!lastCanvas || lastCanvas->canvas != canvas) {
+            lastCanvas = nullptr;
+            for (const CanvasInfo& info : canvases)
+                if (info.canvas == canvas) lastCanvas = &info;
+            if (!lastCanvas) {
+                bool eligible = canvas->isActiveAndEnabled() && canvas->rootCanvas()->renderMode != RenderMode::WorldSpace;
+                canvases.push_back({canvas, eligible, eligible ? canvas->renderSortingOrder() : 0});
+                lastCanvas = &canvases.back();
+            }
         }
-        if (!it->second.eligible) continue;
+        const CanvasInfo& info = *lastCanvas;
+        if (!info.eligible) continue;
         RectTransform* rt = g->rectTransform();
         Vector3 world;
         if (!rt || !HitsRect(*rt, p, world)) continue;
@@ -116,7 +124,7 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) con
         r.graphic = g;
         r.screenPosition = p;
         r.worldPosition = world;
-        r.sortingOrder = it->second.order;
+        r.sortingOrder = info.order;
         hits.push_back({r, HierarchyPath(g->transform())});
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
@@ -207,6 +215,13 @@ void EventSystem::Process() {
             pointer.isTouch = input.id >= 0;
         }
         pointer.seen = true;
+        if (IsIdle(pointer, input)) {
+            pointer.data.delta = Vector2::zero();
+            pointer.data.scrollDelta = Vector2::zero();
+            continue;
+        }
+        pointer.processed = true;
+        pointer.hierarchyAtHit = world_.hierarchyVersion();
         ProcessPointer(pointer, input);
     }
     // Pointers gone without a release (a lost finger, the mouse once touches take over) are let
@@ -219,6 +234,14 @@ void EventSystem::Process() {
         else
             ++it;
     }
+}
+
+bool EventSystem::IsIdle(const Pointer& pointer, const PointerInput& input) const {
+    const PointerEventData& data = pointer.data;
+    return pointer.processed && !input.pressed && !input.released && input.delta.sqrMagnitude() == 0.0f &&
+           input.scroll.sqrMagnitude() == 0.0f && data.position.x == input.position.x &&
+           data.position.y == input.position.y && !data.pointerPress && !data.pointerDrag &&
+           pointer.hierarchyAtHit == world_.hierarchyVersion();
 }
 
 void EventSystem::ProcessPointer(Pointer& pointer, const PointerInput& input) {

@@ -63,7 +63,12 @@ private:
         bool isTouch = false;
         bool seen = false;
         bool ended = false;
+        bool processed = false;       // went through ProcessPointer at least once
+        unsigned hierarchyAtHit = 0;  // the world's hierarchy version at its last hit test
     };
+    // Nothing to do for a pointer that neither moved, pressed, released, scrolled nor holds
+    // anything, over a hierarchy that did not change: its last hit test still stands.
+    bool IsIdle(const Pointer& pointer, const PointerInput& input) const;
 
     void GatherInput(std::vector<PointerInput>& out);
     void ProcessPointer(Pointer& pointer, const PointerInput& input);

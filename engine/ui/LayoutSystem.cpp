@@ -18,7 +18,7 @@ namespace {
 // The enabled group on an object, if any.
 LayoutGroup* GroupOn(const GameObject* g) {
     for (size_t i = 0; i < g->componentCount(); ++i)
-        if (auto* group = dynamic_cast<LayoutGroup*>(g->componentAt(i)); group && group->isActiveAndEnabled())
+        if (auto* group = ComponentCast<LayoutGroup>(g->componentAt(i)); group && group->isActiveAndEnabled())
             return group;
     return nullptr;
 }
@@ -70,10 +70,14 @@ LayoutSystem::~LayoutSystem() {
 
 void LayoutSystem::AddCanvas(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+    scalersKnown_ = false;
     if (canvas->isRootCanvas()) canvas->DriveRootRect(Screen::width, Screen::height);
 }
 
-void LayoutSystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
+void LayoutSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+    scalersKnown_ = false;
+}
 
 void LayoutSystem::AddGroup(LayoutGroup* group) {
     if (std::find(groups_.begin(), groups_.end(), group) == groups_.end()) groups_.push_back(group);
@@ -94,10 +98,18 @@ void LayoutSystem::ForceRebuildLayoutImmediate(RectTransform*) {
 }
 
 void LayoutSystem::DriveCanvases() {
+    if (!scalersKnown_ || scalersVersion_ != world_.hierarchyVersion()) {
+        scalers_.clear();
+        for (Canvas* canvas : canvases_) scalers_.push_back(canvas->GetComponent<CanvasScaler>());
+        scalersVersion_ = world_.hierarchyVersion();
+        scalersKnown_ = true;
+    }
     auto list = canvases_;
-    for (Canvas* canvas : list) {
+    auto scalers = scalers_;  // a canvas driven below may add or remove canvases
+    for (size_t i = 0; i < list.size(); ++i) {
+        Canvas* canvas = list[i];
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) {
+        if (CanvasScaler* scaler = scalers[i]; scaler && scaler->isActiveAndEnabled()) {
             canvas->SetScaleFactor(scaler->ScaleFactorFor(static_cast<float>(Screen::width),
                                                           static_cast<float>(Screen::height), Screen::dpi));
             canvas->SetReferencePixelsPerUnit(scaler->ReferencePixelsPerUnitFor());

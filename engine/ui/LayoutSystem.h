@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasScaler;
 class LayoutGroup;
 class RectTransform;
 class World;
@@ -35,6 +36,10 @@ private:
     World& world_;
     int hooks_[2] = {};
     std::vector<Canvas*> canvases_;
+    // Each canvas's scaler, looked up again only when the hierarchy changed.
+    std::vector<CanvasScaler*> scalers_;
+    unsigned scalersVersion_ = 0;
+    bool scalersKnown_ = false;
     std::vector<LayoutGroup*> groups_;
     bool rebuilding_ = false;
 };

@@ -16,16 +16,36 @@ RectTransform* RectTransform::parentRect() const {
     Transform* p = parent();
     if (p != cachedParent_) {
         cachedParent_ = p;
-        cachedParentRect_ = dynamic_cast<RectTransform*>(p);
+        cachedParentRect_ = ComponentCast<RectTransform>(p);
     }
     return cachedParentRect_;
 }
 
+void RectTransform::RenewRectStamp() {
+    static unsigned long long last = 1;
+    rectStamp_ = ++last;
+}
+
 Rect RectTransform::rect() const {
     RectTransform* p = parentRect();
+    // The parent's stamp too, so a size change that reached no notification still shows.
+    const unsigned long long parentStamp = p ? p->rectStamp_ : 0;
+    RectCache& c = rectCache_;
+    if (c.stamp == rectStamp_ && c.parent == p && c.parentStamp == parentStamp) return c.rect;
     Vector2 parentSize = p ? p->rect().size() : Vector2::zero();
     Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    c = {rectStamp_, parentStamp, p, Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y)};
+    return c.rect;
+}
+
+const Matrix4x4& RectTransform::worldToLocalCached() const {
+    const unsigned long long stamp = changeStamp();
+    if (!inverseKnown_ || inverseStamp_ != stamp) {
+        inverse_ = worldToLocalMatrix();
+        inverseStamp_ = stamp;
+        inverseKnown_ = true;
+    }
+    return inverse_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -69,22 +89,24 @@ void RectTransform::NotifySizeIfChanged() {
     lastSize_ = size;
     if (GameObject* g = gameObject())
         for (size_t i = 0; i < g->componentCount(); ++i)
-            if (auto* ui = dynamic_cast<UIBehaviour*>(g->componentAt(i))) ui->OnRectTransformDimensionsChange();
+            if (auto* ui = ComponentCast<UIBehaviour>(g->componentAt(i))) ui->OnRectTransformDimensionsChange();
     for (Transform* c : children())
-        if (auto* child = dynamic_cast<RectTransform*>(c)) child->ParentRectChanged();
+        if (auto* child = ComponentCast<RectTransform>(c)) child->ParentRectChanged();
 }
 
 void RectTransform::RectChanged() {
+    RenewRectStamp();
     ApplyPosition();
     Vector2 before = lastSize_;
     NotifySizeIfChanged();
     // A new pivot moves the rect's corners under the children even when the size stays.
     if (Same(before, lastSize_))
         for (Transform* c : children())
-            if (auto* child = dynamic_cast<RectTransform*>(c)) child->ParentRectChanged();
+            if (auto* child = ComponentCast<RectTransform>(c)) child->ParentRectChanged();
 }
 
 void RectTransform::ParentRectChanged() {
+    RenewRectStamp();
     EnsureSynced();
     ApplyPosition();
     NotifySizeIfChanged();
@@ -92,6 +114,7 @@ void RectTransform::ParentRectChanged() {
 
 void RectTransform::OnTransformChanged() {
     if (applying_) return;
+    RenewRectStamp();  // a new parent may bring a new parent size
     if (!synced_)
         EnsureSynced();
     else if (!Same(localPosition(), lastApplied_))

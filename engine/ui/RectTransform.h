@@ -38,8 +38,10 @@ public:
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
 
-    // The rect in local space: the pivot is at the origin.
+    // The rect in local space: the pivot is at the origin. Kept until the rect may have changed.
     Rect rect() const;
+    // worldToLocalMatrix, kept until the world pose changes (pointer hit tests every frame).
+    const Matrix4x4& worldToLocalCached() const;
     // Corners bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -80,6 +82,19 @@ private:
     // A replaced parent transform is a new allocation, so the pointer tells when to look again.
     mutable Transform* cachedParent_ = nullptr;
     mutable RectTransform* cachedParentRect_ = nullptr;
+
+    // Renewed whenever anchors, pivot, size, parent or the parent's size may have changed.
+    void RenewRectStamp();
+    unsigned long long rectStamp_ = 1;
+    struct RectCache {
+        unsigned long long stamp = 0, parentStamp = 0;
+        const RectTransform* parent = nullptr;
+        Rect rect;
+    };
+    mutable RectCache rectCache_;
+    mutable unsigned long long inverseStamp_ = 0;
+    mutable bool inverseKnown_ = false;
+    mutable Matrix4x4 inverse_;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world)) return false;
-    Vector3 local = rect.InverseTransformPoint(world);
+    Vector3 local = rect.worldToLocalCached().MultiplyPoint3x4(world);
     localPoint = Vector2(local.x, local.y);
     return true;
 }

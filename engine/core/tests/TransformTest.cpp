@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;
@@ -71,6 +74,47 @@ TEST(Transform, ReplacingTheTransformKeepsPoseAndChildren) {
     ExpectNear(wide->localPosition(), {1, 2, 3});
     EXPECT_EQ(kid->transform()->parent(), wide);
     EXPECT_EQ(parent->transform()->GetChild(0), wide);
+}
+
+TEST(Transform, ChangeStampMovesWithEveryWorldPoseChangeAndOnlyThen) {
+    TestWorld tw;
+    Transform* grand = GameObject::Create("grand")->transform();
+    Transform* parent = GameObject::Create("parent")->transform();
+    Transform* child = GameObject::Create("child")->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    parent->SetParent(grand, false);
+    child->SetParent(parent, false);
+
+    unsigned long long seen = child->changeStamp();
+    tw.Step(3);
+    EXPECT_EQ(child->changeStamp(), seen) << "nothing moved";
+
+    // Each change below must show, however the pose was read in between (rotation() alone
+    // does not bring the matrix up to date).
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own position", [&] { child->SetLocalPosition({1, 0, 0}); }},
+        {"grandparent rotation", [&] { grand->SetLocalEulerAngles({0, 30, 0}); }},
+        {"grandparent again, pose read only through rotation()",
+         [&] {
+             (void)child->rotation();
+             grand->SetLocalPosition({0, 2, 0});
+         }},
+        {"two changes before a read", [&] {
+             parent->SetLocalScale({2, 2, 2});
+             grand->SetLocalPosition({0, 3, 0});
+         }},
+        {"new parent", [&] { child->SetParent(other, true); }},
+        {"new parent moves", [&] { other->SetLocalPosition({5, 0, 0}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        unsigned long long now = child->changeStamp();
+        EXPECT_NE(now, seen) << what;
+        seen = now;
+        EXPECT_EQ(child->changeStamp(), seen) << what << ": a second read without a change";
+    }
+    grand->SetLocalPosition({0, 9, 0});  // no longer an ancestor
+    EXPECT_EQ(child->changeStamp(), seen);
 }
 
 }  // namespace

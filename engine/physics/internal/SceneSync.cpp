@@ -43,6 +43,7 @@ bool SameBytes(const T& a, const T& b) {
 }
 
 void NotePlaced(ColliderState& c, const Transform& t) {
+    c.placedStamp = t.changeStamp();
     c.placedMatrix = t.localToWorldMatrix();
     c.placedAsRoot = !t.parent();
     c.placedPosition = t.localPosition();
@@ -51,14 +52,23 @@ void NotePlaced(ColliderState& c, const Transform& t) {
     c.placed = true;
 }
 
-// Whether a static collider's transform is still where it was placed. Static colliders are most
-// of a level and are asked every step, so objects at the top skip building their matrix.
-bool StillPlaced(const ColliderState& c, const Transform& t) {
-    if (!c.placed) return false;
+bool SamePlace(const ColliderState& c, const Transform& t) {
     if (c.placedAsRoot && !t.parent())
         return SameBytes(t.localPosition(), c.placedPosition) &&
                SameBytes(t.localRotation(), c.placedRotation) && SameBytes(t.localScale(), c.placedScale);
     return SameBytes(t.localToWorldMatrix().m, c.placedMatrix.m);
+}
+
+// Whether a static collider's transform is still where it was placed. Static colliders are most
+// of a level and are asked every step: an unchanged stamp answers at once; a transform written
+// with the same pose again still counts as placed.
+bool StillPlaced(ColliderState& c, const Transform& t) {
+    if (!c.placed) return false;
+    const unsigned long long stamp = t.changeStamp();
+    if (stamp == c.placedStamp) return true;
+    if (!SamePlace(c, t)) return false;
+    c.placedStamp = stamp;
+    return true;
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ struct ColliderState {
     Quaternion relativeRotation;
     Vector3 builtScale{1, 1, 1};  // the world scale the shape was built at
     int childIndex = -1;
+    unsigned long long placedStamp = 0;  // the transform's change stamp when last found placed
     Matrix4x4 placedMatrix;  // static colliders: the transform they were last placed at
     // ... and its local pose then. While the object stays at the top of the hierarchy that pose is
     // its world pose, so it is compared instead of the matrix.
