@@ -1,10 +1,12 @@
-// The physics step of a level-like world: ground, 30 static boxes, the player's car on four
-// wheels, 20 kinematic traffic cars circling, 5 trigger bays. Stepped 1,000 times through the
-// engine (frames of one fixed step each: scripts, transform hand-over, wheels, Bullet, contact
-// pairs) and, beside it, the same bodies stepped through Bullet directly doing the same work: the
-// same pedal-to-torque sums, wheel rays, suspension and grip solve, traffic moves and contact-pair
-// scan. Both sides build their world before the clock starts. Budget: the engine within 1.3 times
-// Bullet alone (the "ratio" counter); "car_gap_m" shows both cars drove the same run.
+// The physics step of level-like worlds, in four mixes: one car on four wheels alone; a level
+// (ground, 30 static boxes, the car, 20 kinematic traffic cars circling, 5 trigger bays); the car
+// among 20 or 1,000 kinematic traffic cars; 100 wheeled cars. Each is stepped through the engine
+// (frames of one fixed step each: scripts, transform hand-over, wheels, Bullet, contact pairs)
+// and, beside it, the same bodies stepped through Bullet directly doing the same work: the same
+// pedal-to-torque sums, wheel rays, suspension and grip solve, traffic moves and contact-pair
+// scan. Both sides build their world before the clock starts. Budget: the engine within 1.15
+// times Bullet alone in every mix (the "ratio" counter); "car_gap_m" shows the first cars drove
+// the same run.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -34,20 +36,32 @@ namespace {
 
 using namespace engine;
 
-constexpr int kSteps = 1000;
 constexpr float kDt = 0.02f;
-constexpr int kStatics = 30, kTraffic = 20, kBays = 5;
+
+struct Mix {
+    const char* name;
+    int statics, bays, traffic, cars, steps;
+};
+constexpr Mix kMixes[] = {
+    {"one car alone", 0, 0, 0, 1, 1000},
+    {"level", 30, 5, 20, 1, 1000},
+    {"car among 20 kinematic cars", 0, 0, 20, 1, 1000},
+    {"car among 1000 kinematic cars", 0, 0, 1000, 1, 200},
+    {"100 wheeled cars", 0, 0, 0, 100, 200},
+};
+constexpr int kMixCount = sizeof(kMixes) / sizeof(kMixes[0]);
 constexpr float kTrafficRadius = 40.0f, kTrafficSpeed = 10.0f;  // m, m/s
 const Vector3 kCarSize{1.8f, 0.5f, 4.0f};
 const Vector3 kWheelSpots[] = {{-0.9f, 0, 1.4f}, {0.9f, 0, 1.4f}, {-0.9f, 0, -1.4f}, {0.9f, 0, -1.4f}};
 
 Vector3 StaticSpot(int i) { return {-70.0f + 10.0f * (i % 15), 1.0f, i < 15 ? 70.0f : -70.0f}; }
 Vector3 BaySpot(int i) {
-    float a = 6.28318f * i / kBays;
+    float a = 6.28318f * i / 5;
     return {15.0f * std::cos(a), 1.0f, 15.0f * std::sin(a)};
 }
-void TrafficPose(int i, int step, Vector3& p, float& yawRadians) {
-    float a = 6.28318f * i / kTraffic + kTrafficSpeed / kTrafficRadius * kDt * step;
+Vector3 CarSpot(int i) { return {15.0f + 8.0f * (i % 10), 0.6f, 12.0f * (i / 10)}; }
+void TrafficPose(int i, int count, int step, Vector3& p, float& yawRadians) {
+    float a = 6.28318f * i / count + kTrafficSpeed / kTrafficRadius * kDt * step;
     p = {kTrafficRadius * std::cos(a), 0.75f, kTrafficRadius * std::sin(a)};
     yawRadians = -a;
 }
@@ -56,13 +70,13 @@ void TrafficPose(int i, int step, Vector3& p, float& yawRadians) {
 
 class TrafficMover : public Script {
 public:
-    int index = 0;
+    int index = 0, count = 1;
     int step = 0;
     void Awake() override { body = GetComponent<Rigidbody>(); }
     void FixedUpdate() override {
         Vector3 p;
         float yaw;
-        TrafficPose(index, ++step, p, yaw);
+        TrafficPose(index, count, ++step, p, yaw);
         body->MovePosition(p);
         body->MoveRotation(Quaternion::AngleAxis(yaw * Mathf::Rad2Deg, Vector3::up()));
     }
@@ -74,7 +88,7 @@ struct EngineLevel {
     kits::FixedVehicleInput input;
     Rigidbody* carBody = nullptr;
 
-    EngineLevel() {
+    explicit EngineLevel(const Mix& mix) {
         RegisterPhysicsTypes(TypeRegistry::Global());
         kits::RegisterVehicleTypes(TypeRegistry::Global());
         TypeRegistry::Global().Register<TrafficMover>("TrafficMover");
@@ -85,32 +99,38 @@ struct EngineLevel {
             return g;
         };
         box("ground", {0, -0.5f, 0}, {400, 1, 400});
-        for (int i = 0; i < kStatics; ++i) box("crate", StaticSpot(i), {2, 2, 2});
-        for (int i = 0; i < kBays; ++i) box("bay", BaySpot(i), {4, 2, 6})->GetComponent<BoxCollider>()->SetIsTrigger(true);
-        for (int i = 0; i < kTraffic; ++i) {
+        for (int i = 0; i < mix.statics; ++i) box("crate", StaticSpot(i), {2, 2, 2});
+        for (int i = 0; i < mix.bays; ++i)
+            box("bay", BaySpot(i), {4, 2, 6})->GetComponent<BoxCollider>()->SetIsTrigger(true);
+        for (int i = 0; i < mix.traffic; ++i) {
             Vector3 p;
             float yaw;
-            TrafficPose(i, 0, p, yaw);
+            TrafficPose(i, mix.traffic, 0, p, yaw);
             GameObject* g = box("npc", p, {1.8f, 1.5f, 4.0f});
             g->AddComponent<Rigidbody>()->SetIsKinematic(true);
-            g->AddComponent<TrafficMover>()->index = i;
+            auto* mover = g->AddComponent<TrafficMover>();
+            mover->index = i;
+            mover->count = mix.traffic;
         }
-        GameObject* car = box("car", {15, 0.6f, 0}, kCarSize);
-        carBody = car->AddComponent<Rigidbody>();
-        carBody->SetMass(1200);
-        auto* controller = car->AddComponent<kits::CarController>();
-        Ref<WheelCollider>* slots[] = {&controller->frontLeftWheel, &controller->frontRightWheel,
-                                       &controller->rearLeftWheel, &controller->rearRightWheel};
-        for (int i = 0; i < 4; ++i) {
-            GameObject* w = GameObject::Create("wheel");
-            w->transform()->SetParent(car->transform(), false);
-            w->transform()->SetLocalPosition(kWheelSpots[i]);
-            auto* wheel = w->AddComponent<WheelCollider>();
-            wheel->radius = 0.35f;
-            *slots[i] = wheel;
+        for (int c = 0; c < mix.cars; ++c) {
+            GameObject* car = box("car", CarSpot(c), kCarSize);
+            auto* body = car->AddComponent<Rigidbody>();
+            body->SetMass(1200);
+            if (c == 0) carBody = body;
+            auto* controller = car->AddComponent<kits::CarController>();
+            Ref<WheelCollider>* slots[] = {&controller->frontLeftWheel, &controller->frontRightWheel,
+                                           &controller->rearLeftWheel, &controller->rearRightWheel};
+            for (int i = 0; i < 4; ++i) {
+                GameObject* w = GameObject::Create("wheel");
+                w->transform()->SetParent(car->transform(), false);
+                w->transform()->SetLocalPosition(kWheelSpots[i]);
+                auto* wheel = w->AddComponent<WheelCollider>();
+                wheel->radius = 0.35f;
+                *slots[i] = wheel;
+            }
+            controller->maxspeed = 40;
+            controller->SetInput(&input);
         }
-        controller->maxspeed = 40;
-        controller->SetInput(&input);
         input.SetAxis("Vertical", 0.6f);
         input.SetAxis("Horizontal", 0.35f);
         // Build the simulation now, so the timed steps start from a built world like Bullet's.
@@ -262,9 +282,12 @@ struct BulletLevel {
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     std::vector<btRigidBody*> bodies;
     std::vector<btRigidBody*> traffic;
-    btRigidBody* car = nullptr;
-    PlainCar driver;
-    float wheelRpm[4] = {0, 0, 0, 0};
+    struct CarSim {
+        btRigidBody* body = nullptr;
+        PlainCar driver;
+        float wheelRpm[4] = {0, 0, 0, 0};
+    };
+    std::vector<CarSim> cars;
     int step = 0;
 
     // Touching pairs, keyed by the two objects' indices, diffed step to step; like the engine's,
@@ -330,26 +353,30 @@ struct BulletLevel {
         return raw;
     }
 
-    BulletLevel() {
+    explicit BulletLevel(const Mix& mix) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.setForceUpdateAllAabbs(false);
         AddStatic({0, -0.5f, 0}, {400, 1, 400}, false);
-        for (int i = 0; i < kStatics; ++i) AddStatic(StaticSpot(i), {2, 2, 2}, false);
-        for (int i = 0; i < kBays; ++i) AddStatic(BaySpot(i), {4, 2, 6}, true);
-        for (int i = 0; i < kTraffic; ++i) {
+        for (int i = 0; i < mix.statics; ++i) AddStatic(StaticSpot(i), {2, 2, 2}, false);
+        for (int i = 0; i < mix.bays; ++i) AddStatic(BaySpot(i), {4, 2, 6}, true);
+        for (int i = 0; i < mix.traffic; ++i) {
             Vector3 p;
             float yaw;
-            TrafficPose(i, 0, p, yaw);
+            TrafficPose(i, mix.traffic, 0, p, yaw);
             traffic.push_back(AddBody(p, {1.8f, 1.5f, 4.0f}, 0));
         }
-        car = AddBody({15, 0.6f, 0}, kCarSize, 1200);
+        cars.resize(mix.cars);
+        for (int c = 0; c < mix.cars; ++c) cars[c].body = AddBody(CarSpot(c), kCarSize, 1200);
         preLinear.assign(objects.size(), btVector3(0, 0, 0));
         preAngular.assign(objects.size(), btVector3(0, 0, 0));
         preCom.assign(objects.size(), btVector3(0, 0, 0));
     }
 
     // Suspension, drive and grip of the four wheels, the same sums as the engine's wheels.
-    void Wheels() {
+    void Wheels(CarSim& sim) {
+        btRigidBody* car = sim.body;
+        PlainCar& driver = sim.driver;
+        float* wheelRpm = sim.wheelRpm;
         struct Contact {
             int wheel;
             btVector3 point, forward, side;
@@ -494,93 +521,88 @@ struct BulletLevel {
     void Run(int steps) {
         for (int s = 0; s < steps; ++s) {
             ++step;
-            for (int i = 0; i < kTraffic; ++i) {
+            const int count = static_cast<int>(traffic.size());
+            for (int i = 0; i < count; ++i) {
                 Vector3 p;
                 float yaw;
-                TrafficPose(i, step, p, yaw);
+                TrafficPose(i, count, step, p, yaw);
                 btTransform pose(btQuaternion(btVector3(0, 1, 0), yaw), btVector3(p.x, p.y, p.z));
                 traffic[i]->setWorldTransform(pose);
                 traffic[i]->activate();
             }
-            driver.FixedUpdate(*car, (std::fabs(wheelRpm[2]) + std::fabs(wheelRpm[3])) / 2);
-            btVector3 spin = car->getAngularVelocity();
-            if (spin.length2() > 49) car->setAngularVelocity(spin * (7 / spin.length()));
+            for (CarSim& car : cars) {
+                car.driver.FixedUpdate(*car.body, (std::fabs(car.wheelRpm[2]) + std::fabs(car.wheelRpm[3])) / 2);
+                btVector3 spin = car.body->getAngularVelocity();
+                if (spin.length2() > 49) car.body->setAngularVelocity(spin * (7 / spin.length()));
+            }
             for (size_t i = 0; i < bodies.size(); ++i) {
                 int at = bodies[i]->getUserIndex();
                 preLinear[at] = bodies[i]->getLinearVelocity();
                 preAngular[at] = bodies[i]->getAngularVelocity();
                 preCom[at] = bodies[i]->getCenterOfMassPosition();
             }
-            Wheels();
+            for (CarSim& car : cars) Wheels(car);
             world.stepSimulation(kDt, 0, kDt);
             ScanPairs();
-            driver.Update(0.6f, 0.35f);
+            for (CarSim& car : cars) car.driver.Update(0.6f, 0.35f);
         }
     }
     Vector3 carPosition() const {
-        const btVector3& p = car->getWorldTransform().getOrigin();
+        const btVector3& p = cars.front().body->getWorldTransform().getOrigin();
         return {p.x(), p.y(), p.z()};
     }
 };
 
 template <class Level>
-double TimeSteps(Vector3& carAtEnd) {
-    Level level;
+double TimeSteps(const Mix& mix, Vector3& carAtEnd) {
+    Level level(mix);
     auto start = std::chrono::steady_clock::now();
-    level.Run(kSteps);
+    level.Run(mix.steps);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     carAtEnd = level.carPosition();
     return seconds;
 }
 
-void BM_EngineLevelSteps(benchmark::State& state) {
+template <class Level>
+void BM_Steps(benchmark::State& state) {
     SetConsoleLogging(false);
+    const Mix& mix = kMixes[state.range(0)];
+    state.SetLabel(mix.name);
     for (auto _ : state) {
         state.PauseTiming();
-        auto level = std::make_unique<EngineLevel>();
+        auto level = std::make_unique<Level>(mix);
         state.ResumeTiming();
-        level->Run(kSteps);
+        level->Run(mix.steps);
         state.PauseTiming();
         level.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kSteps);
+    state.SetItemsProcessed(state.iterations() * mix.steps);
 }
-BENCHMARK(BM_EngineLevelSteps)->Unit(benchmark::kMillisecond);
-
-void BM_BulletDirectSteps(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto level = std::make_unique<BulletLevel>();
-        state.ResumeTiming();
-        level->Run(kSteps);
-        state.PauseTiming();
-        level.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kSteps);
-}
-BENCHMARK(BM_BulletDirectSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Steps<EngineLevel>)->Name("BM_EngineSteps")->DenseRange(0, kMixCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Steps<BulletLevel>)->Name("BM_BulletDirectSteps")->DenseRange(0, kMixCount - 1)->Unit(benchmark::kMillisecond);
 
 // Both in turn, best of seven each, so the ratio compares like with like on this machine: with
 // other work on the machine, three rounds left the ratio swinging by a tenth from run to run.
-// Where the two cars end up shows both sides drove the same run ("car_gap_m" stays small).
+// Where the first cars end up shows both sides drove the same run ("car_gap_m" stays small).
 void BM_EngineOverBulletRatio(benchmark::State& state) {
     SetConsoleLogging(false);
+    const Mix& mix = kMixes[state.range(0)];
+    state.SetLabel(mix.name);
     double engine = 1e9, bullet = 1e9;
     Vector3 engineCar, bulletCar;
     for (auto _ : state) {
         for (int round = 0; round < 7; ++round) {
-            engine = std::min(engine, TimeSteps<EngineLevel>(engineCar));
-            bullet = std::min(bullet, TimeSteps<BulletLevel>(bulletCar));
+            engine = std::min(engine, TimeSteps<EngineLevel>(mix, engineCar));
+            bullet = std::min(bullet, TimeSteps<BulletLevel>(mix, bulletCar));
         }
     }
-    state.counters["engine_us_per_step"] = engine / kSteps * 1e6;
-    state.counters["bullet_us_per_step"] = bullet / kSteps * 1e6;
+    state.counters["engine_us_per_step"] = engine / mix.steps * 1e6;
+    state.counters["bullet_us_per_step"] = bullet / mix.steps * 1e6;
     state.counters["ratio"] = engine / bullet;
     state.counters["car_gap_m"] = Vector3::Distance(engineCar, bulletCar);
 }
-BENCHMARK(BM_EngineOverBulletRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EngineOverBulletRatio)->DenseRange(0, kMixCount - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

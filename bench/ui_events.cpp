@@ -1,5 +1,7 @@
 // UI event cost: 500 graphics on two canvases, the pointer moving every frame and pressing or
-// releasing (a click every two frames). Reports the median frame cost besides the mean.
+// releasing (a click every two frames), reporting the median frame cost besides the mean; and the
+// hit tests of 5,000 graphics, with the pointer resting and with it moving. Goals: a resting
+// pointer costs about nothing, a moving one at most 30 us a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RegisterUiTypes.h"
@@ -94,6 +97,52 @@ void BM_PointerOverFiveHundredGraphics(benchmark::State& state) {
     if (clicks == 0 && frame > 4) state.SkipWithError("no click reached a button");
 }
 BENCHMARK(BM_PointerOverFiveHundredGraphics)->Unit(benchmark::kMicrosecond);
+
+double MedianOf(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// 5,000 ray-cast targets in a 100 x 50 grid over the screen. Frames of three kinds take turns in
+// one world: pointer events off, the pointer resting, the pointer moving (no button). The event
+// system's cost is a kind's median frame less the median frame with events off.
+void BM_HitTestsFiveThousandGraphics(benchmark::State& state) {
+    SetConsoleLogging(false);
+    RegisterUiTypes(TypeRegistry::Global());
+    TestWorld tw;
+    ScriptedInput& input = ScriptedInput::Install(tw.world());
+    Canvas* canvas = MakeCanvas("grid", 0);
+    for (int i = 0; i < 5000; ++i)
+        Box("cell" + std::to_string(i), canvas->transform(), (i % 100) * 12.0f, (i / 100) * 14.0f, 11, 13)
+            ->gameObject()
+            ->AddComponent<Image>();
+    EventSystem& events = tw.world().GetSystem<EventSystem>();
+    input.SetMousePosition({600, 300});
+    tw.Step(3);
+
+    std::vector<double> off, resting, moving;
+    float x = 600;
+    auto time = [&](std::vector<double>& into) {
+        auto start = std::chrono::steady_clock::now();
+        tw.Step();
+        into.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    };
+    for (auto _ : state) {
+        events.enabled = false;
+        time(off);
+        events.enabled = true;
+        tw.Step();  // the pointer is met again once
+        time(resting);
+        x = x > 1100 ? 100 : x + 7;
+        input.SetMousePosition({x, 300});
+        time(moving);
+    }
+    double base = MedianOf(off);
+    state.counters["events_off_frame_us"] = base;
+    state.counters["resting_us"] = MedianOf(resting) - base;
+    state.counters["moving_us"] = MedianOf(moving) - base;
+}
+BENCHMARK(BM_HitTestsFiveThousandGraphics)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -41,7 +41,9 @@ void SmoothFollowCarBack::Update() {
             rig->ChangeCameraByName(cameraName, true);
             return;
         }
-        if (forward > 5.0f && inBackView) {
+        // A level starts in the back view, with no earlier view to go back to: asking for one
+        // by an empty name would fail and log every frame while the vehicle drives on.
+        if (forward > 5.0f && inBackView && !lastname.empty()) {
             rig->ChangeCameraByName(lastname, true);
             return;
         }

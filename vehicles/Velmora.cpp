@@ -129,12 +129,12 @@ TrailerLamps* Velmora::connectTrail() {
     if (!connectTrail_ || connectTrail_->gameObject() != nowConnetBody.get()) {
         connectTrail_.reset();
         for (size_t i = 0; i < nowConnetBody->componentCount(); ++i)
-            if (dynamic_cast<TrailerLamps*>(nowConnetBody->componentAt(i))) {
+            if (engine::ComponentCast<TrailerLamps>(nowConnetBody->componentAt(i))) {
                 connectTrail_ = nowConnetBody->componentAt(i);
                 break;
             }
     }
-    return connectTrail_ ? dynamic_cast<TrailerLamps*>(connectTrail_.get()) : nullptr;
+    return connectTrail_ ? engine::ComponentCast<TrailerLamps>(connectTrail_.get()) : nullptr;
 }
 
 void Velmora::Describe(engine::TypeBuilder<Velmora>& t) {

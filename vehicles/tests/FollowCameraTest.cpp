@@ -349,6 +349,19 @@ TEST_F(BackView, OnlyListedViewsHandOverAndTheBackViewTiltsNearABay) {
     EXPECT_EQ(rig->nowFollowData->angleOffset.y, 0.0f);
 }
 
+TEST_F(BackView, StartingInTheBackViewItStaysThereQuietlyUntilAnotherViewIsChosen) {
+    Start("CarBack");  // as a level starts: the fourth camera button's view
+    tw.Step(1, kDt);
+    tw.log().Clear();
+    Drive(8, 20);
+    EXPECT_EQ(View(), "CarBack");
+    EXPECT_FALSE(tw.log().Contains("没有这个名字的摄像头.")) << "no look-up by an empty name";
+    rig->ChangeCameraByName("Camera1", true);
+    Drive(-4, 3);
+    Drive(8, 3);
+    EXPECT_EQ(View(), "Camera1");
+}
+
 TEST_F(BackView, AVehicleFacingBackwardsReversesWhenItMovesAlongTheWorldForward) {
     target->SetEulerAngles({0, 180, 0});
     Start("Camera1");

@@ -156,6 +156,22 @@ TEST_F(EventRoutingTest, EnterAndExitStopAtTheCommonParent) {
                               "parent.Exit"}));
 }
 
+TEST_F(EventRoutingTest, ARestingPointerStillMeetsWhatAppearsOrLeavesUnderIt) {
+    input.SetMousePosition({150, 150});
+    tw.Step(3);  // the pointer rests over nothing
+    Image* panel = Box("panel", canvas->transform(), 100, 100, 200, 100);
+    panel->gameObject()->AddComponent<PointerRecorder>();
+    tw.Step(3);
+    EXPECT_EQ(Take(), (Events{"panel.Enter"})) << "a new object under a resting pointer is entered";
+    panel->gameObject()->SetActive(false);
+    tw.Step(2);
+    panel->gameObject()->SetActive(true);
+    tw.Step(2);
+    EXPECT_EQ(Take(), (Events{"panel.Enter"})) << "left while inactive (no event), entered again";
+    ClickAt({150, 150});
+    EXPECT_EQ(Take(), (Events{"panel.Down", "panel.Up", "panel.Click"})) << "pressing where it rests";
+}
+
 TEST_F(EventRoutingTest, DraggingStartsPastTheThresholdAndCancelsTheClick) {
     // A list that drags, with an item that clicks: a scroll view over a button.
     Image* list = Box("list", canvas->transform(), 0, 0, 400, 400);
