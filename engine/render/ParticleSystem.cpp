@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -77,6 +78,21 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
         s.Step(std::max(seconds, 0.0f));
         s.paused_ = true;
     });
+}
+
+void ParticleSystem::GetLiveParticles(std::vector<LiveParticle>& out) const {
+    out.clear();
+    const double lifetime = std::max(main.startLifetime, 0.0f);
+    unsigned rank = 0;
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        // Particles born together share a death time; their rank among those tells them apart
+        // and holds while they live (they die together too).
+        rank = i > 0 && particles_[i] == particles_[i - 1] ? rank + 1 : 0;
+        const double born = particles_[i] - lifetime;
+        std::uint64_t bits = static_cast<std::uint64_t>(particles_[i] * 1000003.0) * 0x9E3779B97F4A7C15ull + rank * 0xBF58476D1CE4E5B9ull;
+        bits ^= bits >> 31;
+        out.push_back({static_cast<float>(clock_ - born), static_cast<unsigned>(bits ^ (bits >> 32))});
+    }
 }
 
 void ParticleSystem::Birth(int count) {

@@ -1,6 +1,6 @@
 #pragma once
-// Rain, snow, smoke and sparks. Headless no particle is drawn or moved, but the system keeps the
-// count a real one would have: particles are born at the emission rate (plus bursts) while it
+// Rain, snow, smoke and sparks. The system keeps the count a real one would have, and the ages a
+// renderer draws camera-facing quads from: particles are born at the emission rate (plus bursts) while it
 // plays and die after their lifetime, so isPlaying, isEmitting and particleCount behave as on
 // screen. Simulated once per frame on game time (or real time with useUnscaledTime).
 #include <deque>
@@ -71,6 +71,14 @@ public:
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     float time() const { return cycleTime_; }  // seconds into the current cycle
+
+    // A living particle as a renderer needs it: how long it has lived, and a number that stays
+    // the same for it all its life (to pick its direction).
+    struct LiveParticle {
+        float age;
+        unsigned seed;
+    };
+    void GetLiveParticles(std::vector<LiveParticle>& out) const;
 
     // Moves the simulation on by frame time (times simulationSpeed); the render system calls it.
     void Advance(float frameSeconds);

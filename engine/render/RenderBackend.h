@@ -14,6 +14,7 @@ namespace engine {
 
 class Cubemap;
 class Light;
+class ParticleSystem;
 class Projector;
 class RenderSettings;
 class RenderTexture;
@@ -38,6 +39,7 @@ struct RenderFrame {
     // Filled only for a backend that asks for draw lists.
     std::vector<Light*> lights;
     std::vector<Projector*> projectors;
+    std::vector<ParticleSystem*> particleSystems;
     const RenderSettings* settings = nullptr;
 };
 

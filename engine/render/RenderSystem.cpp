@@ -149,10 +149,12 @@ void RenderSystem::GatherScene(RenderFrame& frame) {
     if (!backend_->needsDrawLists()) {
         frame.lights.clear();
         frame.projectors.clear();
+        frame.particleSystems.clear();
         return;
     }
     frame.lights = lights_.Items();
     frame.projectors = projectors_.Items();
+    frame.particleSystems = particleSystems_.Items();
 }
 
 void RenderSystem::RenderNow(Camera& camera) {
@@ -175,7 +177,16 @@ bool RenderSystem::RenderToCubemap(Camera& camera, Cubemap& cubemap, int faceMas
     }
     RenderFrame scene;
     GatherScene(scene);
-    backend_->DrawCubemap(ViewOf(camera), scene, cubemap, faceMask & 63);
+    CameraView view = ViewOf(camera);
+    if (backend_->needsDrawLists()) {
+        // Six faces see all around: only the culling mask picks what is drawn.
+        renderers_.ForEach([&](Renderer* r) {
+            const int layer = r->gameObject()->layer;
+            if (layer >= 0 && layer < Camera::kLayerCount && (static_cast<unsigned>(camera.cullingMask) & (1u << layer)))
+                view.visible.push_back(r);
+        });
+    }
+    backend_->DrawCubemap(view, scene, cubemap, faceMask & 63);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -99,9 +100,28 @@ void SetViewport(const Rect& r) {
     glScissor(x, y, std::max(w, 0), std::max(h, 0));
 }
 
+// A unit vector picked by the seed, spread evenly over the sphere.
+Vector3 SeededDirection(unsigned seed) {
+    const float u = static_cast<float>(seed & 0xFFFF) / 65535.0f, v = static_cast<float>(seed >> 16) / 65535.0f;
+    const float z = 2.0f * u - 1.0f, angle = 6.2831853f * v, r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {r * std::cos(angle), r * std::sin(angle), z};
+}
+
+std::shared_ptr<Texture2D> SoftDot() {
+    constexpr int kSize = 32;
+    auto dot = std::make_shared<Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            dot->SetPixel(x, y, Color(1, 1, 1, falloff * falloff * (3 - 2 * falloff)));
+        }
+    return dot;
+}
+
 }  // namespace
 
-GlSceneDrawer::GlSceneDrawer(GlAssetCache& assets) : assets_(assets) {}
+GlSceneDrawer::GlSceneDrawer(GlAssetCache& assets) : assets_(assets), particleDot_(SoftDot()) {}
 
 GlSceneDrawer::~GlSceneDrawer() {
     if (skyArray_) glDeleteVertexArrays(1, &skyArray_);
@@ -200,6 +220,41 @@ void GlSceneDrawer::Gather(const CameraView& view) {
             strip.sprite = sprite->sprite->texture;
             strips_.push_back(std::move(strip));
         }
+    }
+}
+
+void GlSceneDrawer::GatherParticles(const CameraView& view, const RenderFrame& scene) {
+    static std::vector<ParticleSystem::LiveParticle> live;
+    const Transform& eye = *view.camera->transform();
+    const Vector3 right = eye.right(), up = eye.up();
+    for (ParticleSystem* system : scene.particleSystems) {
+        const int layer = system->gameObject()->layer;
+        if (layer < 0 || layer >= Camera::kLayerCount || !(static_cast<unsigned>(view.camera->cullingMask) & (1u << layer)))
+            continue;
+        system->GetLiveParticles(live);
+        if (live.empty()) continue;
+        const ParticleSystemMainModule& m = system->main;
+        const Vector3 origin = system->transform()->position(), forward = system->transform()->forward();
+        const float lifetime = std::max(m.startLifetime, 1e-3f), half = 0.5f * m.startSize;
+        Strip strip{{}, nullptr, (origin - eye.position()).sqrMagnitude(), particleDot_};
+        strip.vertices.reserve(live.size() * 6 * kFloatsPerVertex);
+        for (const ParticleSystem::LiveParticle& p : live) {
+            // Out along the emitter's forward, spread in a cone, falling with the gravity modifier.
+            const Vector3 direction = (forward + SeededDirection(p.seed) * 0.5f).normalized();
+            const Vector3 at = origin + direction * (m.startSpeed * p.age) +
+                               Vector3(0, -9.81f * m.gravityModifier * 0.5f * p.age * p.age, 0);
+            Color c = m.startColor;
+            c.a *= std::clamp(1.0f - p.age / lifetime, 0.0f, 1.0f);
+            const Vector3 a = at - right * half - up * half, b = at + right * half - up * half;
+            const Vector3 d = at - right * half + up * half, e = at + right * half + up * half;
+            PushVertex(strip.vertices, a, {0, 0}, c);
+            PushVertex(strip.vertices, b, {1, 0}, c);
+            PushVertex(strip.vertices, e, {1, 1}, c);
+            PushVertex(strip.vertices, a, {0, 0}, c);
+            PushVertex(strip.vertices, e, {1, 1}, c);
+            PushVertex(strip.vertices, d, {0, 1}, c);
+        }
+        strips_.push_back(std::move(strip));
     }
 }
 
@@ -327,6 +382,7 @@ void GlSceneDrawer::Draw(const CameraView& view, const RenderFrame& scene) {
     if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(view, scene);
 
     Gather(view);
+    GatherParticles(view, scene);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.transparent) {

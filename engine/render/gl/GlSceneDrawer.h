@@ -39,6 +39,7 @@ private:
         bool transparent;
     };
     void Gather(const CameraView& view);
+    void GatherParticles(const CameraView& view, const RenderFrame& scene);
     void SetLights(const CameraView& view, const RenderFrame& scene);
     void DrawSky(const CameraView& view, const RenderFrame& scene);
     void DrawItem(const Item& item);
@@ -59,6 +60,7 @@ private:
     };
     void DrawStrip(const Strip& strip);
     std::vector<Strip> strips_;
+    std::shared_ptr<Texture2D> particleDot_;  // a soft round spot, the look of every particle
     const Material* boundMaterial_ = nullptr;
     int drawCalls_ = 0;
     struct Locations {

@@ -1,8 +1,11 @@
 // The OpenGL renderer drawing small known scenes headless, checked pixel by pixel.
 #include <memory>
 
+#include "engine/render/Cubemap.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/tests/GlFixture.h"
@@ -147,6 +150,52 @@ TEST_F(GlRenderTest, FogFadesFarSurfacesToItsColour) {
     auto shot = Screenshot();
     EXPECT_LT(Brightness(shot->GetPixel(32, 32)), 0.2f);  // near: nearly its own black
     EXPECT_GT(Brightness(shot->GetPixel(2, 2)), 0.9f);    // the far wall is all fog
+}
+
+TEST_F(GlRenderTest, ParticlesShowAsSpotsFacingTheCamera) {
+    auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+    sparks->main.startSpeed = 0;
+    sparks->main.startSize = 0.5f;
+    sparks->main.startLifetime = 10;
+    sparks->main.startColor = Color::red();
+    sparks->emission.rateOverTime = 0;
+    sparks->Emit(3);
+    Camera* camera = Looking({0, 0, -3}, {0, 0, 0});
+    tw.Step();
+    auto shot = Screenshot();
+    EXPECT_TRUE(Near(shot->GetPixel(32, 32), Color::red(), 0.1f));
+    EXPECT_TRUE(Near(shot->GetPixel(32, 50), Color::black())) << "a soft round spot, not a screen-filling quad";
+    // Seen from the side the spot still faces the camera.
+    camera->transform()->SetPosition({3, 0, 0});
+    camera->transform()->LookAt(Vector3(0, 0, 0));
+    tw.Step();
+    EXPECT_TRUE(Near(Screenshot()->GetPixel(32, 32), Color::red(), 0.1f));
+    sparks->Clear();
+    tw.Step();
+    EXPECT_TRUE(Near(Screenshot()->GetPixel(32, 32), Color::black()));
+}
+
+TEST_F(GlRenderTest, LinesFaceTheCameraWithTheirWidthsAndColours) {
+    auto* line = GameObject::Create("Guide")->AddComponent<LineRenderer>();
+    line->SetPositions({{-5, 0, 0}, {5, 0, 0}});
+    line->startWidth = line->endWidth = 0.3f;
+    line->startColor = line->endColor = Color::green();
+    Looking({0, 0, -3}, {0, 0, 0});
+    tw.Step();
+    auto shot = Screenshot();
+    EXPECT_TRUE(Near(shot->GetPixel(5, 32), Color::green()));
+    EXPECT_TRUE(Near(shot->GetPixel(58, 32), Color::green()));
+    EXPECT_TRUE(Near(shot->GetPixel(32, 45), Color::black()));
+}
+
+TEST_F(GlRenderTest, CubemapFacesLookAlongTheirAxes) {
+    MakeCube({0, 0, 3})->SetSharedMaterial(Flat(Color::red()));
+    Camera* camera = Looking({0, 0, 0}, {0, 0, 1});
+    camera->backgroundColor = Color::blue();
+    Cubemap cube(8);
+    ASSERT_TRUE(camera->RenderToCubemap(cube, (1 << 4) | (1 << 5)));
+    EXPECT_TRUE(Near(cube.GetPixel(CubemapFace::PositiveZ, 4, 4), Color::red()));
+    EXPECT_TRUE(Near(cube.GetPixel(CubemapFace::NegativeZ, 4, 4), Color::blue()));
 }
 
 }  // namespace
