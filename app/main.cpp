@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "Options.h"
-#include "core/GameTypes.h"
 #include "economy/timers/OilAdder.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolderLock.h"
 #include "engine/core/World.h"
@@ -19,9 +19,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "game/RegisterGameTypes.h"
 #include "kits/KitTypes.h"
 #include "kits/analytics/AnalyticsSdk.h"
-#include "tools/ToolsTypes.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autopilot/MissionEventLog.h"
 
@@ -124,7 +124,6 @@ void Prepare(Options& options) {
 
 // The player and the report live on one object that outlasts scene changes.
 engine::Ref<MissionEventLog> Start() {
-    RegisterToolsTypes(engine::TypeRegistry::Global());
     engine::GameObject* player = engine::GameObject::Create("Autoplay");
     engine::DontDestroyOnLoad(player);
     player->AddComponent<Autopilot>();

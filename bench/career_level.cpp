@@ -9,8 +9,9 @@
 
 #include <optional>
 
-#include "core/GameDataExtensions.h"
-#include "core/GameTypes.h"
+#include "core/records/GameDataExtensions.h"
+#include "engine/RegisterEngineTypes.h"
+#include "game/RegisterGameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -19,7 +20,6 @@
 #include "engine/testing/TestWorld.h"
 #include "kits/KitTypes.h"
 #include "kits/gamedata/GDEDataManager.h"
-#include "tools/ToolsTypes.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autopilot/MissionEventLog.h"
 
@@ -40,7 +40,6 @@ void CareerLevel(benchmark::State& state) {
     engine::RegisterEngineTypes(types);
     kits::RegisterKitTypes(types);
     RegisterGameTypes(types);
-    RegisterToolsTypes(types);
     kits::GDEDataManager::Clear();
     GameDataExtensions::initDataFlag = true;  // the shipped game data
 

@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDataExtensions.h"
-#include "core/GameTypes.h"
+#include "core/records/GameDataExtensions.h"
+#include "game/RegisterGameTypes.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"

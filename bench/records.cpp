@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
-#include "core/ItemKeys.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/ItemKeys.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDataExtensions.h"
-#include "core/GameTypes.h"
+#include "core/records/GameDataExtensions.h"
+#include "game/RegisterGameTypes.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/app/Screen.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"

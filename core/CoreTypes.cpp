@@ -1,13 +1,13 @@
 #include "core/CoreTypes.h"
 
-#include "core/EasyPrefabExData.h"
-#include "core/EasyPrefabNode.h"
-#include "core/EasyPrefabNodeData.h"
-#include "core/EasyPrefabsStringData.h"
+#include "core/settings/EasyPrefabExData.h"
+#include "core/settings/EasyPrefabNode.h"
+#include "core/settings/EasyPrefabNodeData.h"
+#include "core/settings/EasyPrefabsStringData.h"
 #include "core/Main.h"
 #include "core/TimeFreezer.h"
 #include "core/TimeManager.h"
-#include "core/UnlockTypeKeys.h"
+#include "core/records/UnlockTypeKeys.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterCoreTypes(engine::TypeRegistry& registry) {

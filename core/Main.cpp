@@ -1,7 +1,7 @@
 #include "core/Main.h"
 
-#include "core/FloatText.h"
-#include "core/GameDataExtensions.h"
+#include "core/helpers/FloatText.h"
+#include "core/records/GameDataExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

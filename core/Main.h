@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/LevelData.h"
-#include "core/UserData.h"
+#include "core/records/LevelData.h"
+#include "core/records/UserData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/FloatText.h"
+#include "core/helpers/FloatText.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/FloatText.h"
+#include "core/helpers/FloatText.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,7 +13,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/InstantiateOrCreate.h"
 #include "services/SDKManager.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -32,18 +32,8 @@ std::string GameTimeText() {
 
 RatemeLevelHandler* RatemeLevelHandler::GetInstance() {
     if (instance) return instance.get();
-    engine::GameObject* object = nullptr;
-    if (engine::Resources::Resolve(kTemplatePath, {".json"})) object = engine::InstantiatePath(kTemplatePath);
-    RatemeLevelHandler* made = object ? object->GetComponent<RatemeLevelHandler>() : nullptr;
-    if (!made) {
-        // Without the template the handler runs with its built-in settings.
-        if (object) engine::Destroy(object);
-        object = engine::GameObject::Create("RatemeLevelHandler");
-        made = object->AddComponent<RatemeLevelHandler>();
-    }
-    object->name = "RatemeLevelHandler";
-    instance = made;
-    return made;
+    instance = engine::InstantiateOrCreate<RatemeLevelHandler>(kTemplatePath, "RatemeLevelHandler");
+    return instance.get();
 }
 
 void RatemeLevelHandler::Awake() {

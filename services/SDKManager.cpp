@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/FloatText.h"
+#include "core/helpers/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -10,7 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/Resources.h"
-#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/InstantiateOrCreate.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
 
@@ -56,17 +56,8 @@ SDKManager* SDKManager::Instance() {
     }
     if (!run.firstInit) return nullptr;
     run.firstInit = false;
-    engine::GameObject* object = nullptr;
-    if (engine::Resources::Resolve(kTemplatePath, {".json"})) object = engine::InstantiatePath(kTemplatePath);
-    SDKManager* made = object ? object->GetComponent<SDKManager>() : nullptr;
-    if (!made) {
-        if (object) engine::Destroy(object);
-        object = engine::GameObject::Create("SDKManager");
-        made = object->AddComponent<SDKManager>();
-    }
-    object->name = "SDKManager";
-    instance = made;
-    return made;
+    instance = engine::InstantiateOrCreate<SDKManager>(kTemplatePath, "SDKManager");
+    return instance.get();
 }
 
 void SDKManager::Awake() {

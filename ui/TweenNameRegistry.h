@@ -60,6 +60,20 @@ public:
         }
     }
 
+    // The by-name operations every named tween class offers.
+    static void SetShowNamed(std::string_view name) {
+        ForEachNamed(name, [](T& t) { t.SetShow(); });
+    }
+    static void SetTargetNamed(std::string_view name) {
+        ForEachNamed(name, [](T& t) { t.SetTarget(); });
+    }
+    static void SetHideNamed(std::string_view name) {
+        ForEachNamed(name, [](T& t) { t.SetHide(); });
+    }
+    static bool IsTweeningNamed(std::string_view name) {
+        return AnyNamed(name, [](const T& t) { return t.isTweening; });
+    }
+
     template <class Pred>
     static bool AnyNamed(std::string_view name, Pred&& pred) {
         if (name.empty()) return false;

@@ -1,28 +1,10 @@
 #pragma once
-// Fires screen tweens by name (UITween) when a pointer clicks, is released on, or presses the
-// UI element this sits on.
+// Fires screen tweens by name (UITween) from a pointer event on the UI element this sits on.
 #include <string>
-#include <vector>
 
-#include "engine/core/Script.h"
-#include "engine/ui/EventHandlers.h"
+#include "ui/TweenButtonTrigger.h"
 
-class UITBtnTrigger : public engine::Script,
-                      public engine::IPointerClickHandler,
-                      public engine::IPointerUpHandler,
-                      public engine::IPointerDownHandler {
+class UITBtnTrigger : public TweenButtonTrigger<UITBtnTrigger> {
 public:
-    enum class UITweenButtonEventType { OnClick = 0, OnUp = 1, OnDown = 2 };
-
-    UITweenButtonEventType type = UITweenButtonEventType::OnClick;
-    bool useShow = true;                 // show the names, else hide them
-    std::vector<std::string> ids{""};  // fired in order; an empty name does nothing
-
-    void Trigger();
-
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-    void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnPointerDown(engine::PointerEventData& eventData) override;
-
-    static void Describe(engine::TypeBuilder<UITBtnTrigger>& t);
+    static void Fire(const std::string& id, bool show);
 };

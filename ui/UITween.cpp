@@ -13,18 +13,10 @@ void UITween::ShowTween(std::string_view tweenId) {
 void UITween::HideTween(std::string_view tweenId) {
     Registry::ForEachNamed(tweenId, [](UITween& t) { t.Hide(); });
 }
-void UITween::SetTweenShow(std::string_view tweenId) {
-    Registry::ForEachNamed(tweenId, [](UITween& t) { t.SetShow(); });
-}
-void UITween::SetTweenTarget(std::string_view tweenId) {
-    Registry::ForEachNamed(tweenId, [](UITween& t) { t.SetTarget(); });
-}
-void UITween::SetTweenHide(std::string_view tweenId) {
-    Registry::ForEachNamed(tweenId, [](UITween& t) { t.SetHide(); });
-}
-bool UITween::GetIsTweening(std::string_view tweenId) {
-    return Registry::AnyNamed(tweenId, [](const UITween& t) { return t.isTweening; });
-}
+void UITween::SetTweenShow(std::string_view tweenId) { Registry::SetShowNamed(tweenId); }
+void UITween::SetTweenTarget(std::string_view tweenId) { Registry::SetTargetNamed(tweenId); }
+void UITween::SetTweenHide(std::string_view tweenId) { Registry::SetHideNamed(tweenId); }
+bool UITween::GetIsTweening(std::string_view tweenId) { return Registry::IsTweeningNamed(tweenId); }
 
 void UITween::AddTweenToList(UITween* item) { Registry::Add(item); }
 void UITween::RemoveTweenFromList(UITween* item) { Registry::Remove(item); }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
-#include "core/Item.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/Item.h"
 #include "engine/log/Log.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -15,7 +15,7 @@
 #include "kits/gamedata/GDEDataManager.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/vehicle/CarController.h"
-#include "vehicles/TrailerLamps.h"
+#include "vehicles/cab/TrailerLamps.h"
 
 void Velmora::Awake() {
     FreashVelmoraSurface();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ChangeScene.h"
-#include "core/FadeEffect.h"
-#include "core/Loading.h"
-#include "core/SceneLoading.h"
+#include "core/sceneflow/ChangeScene.h"
+#include "core/sceneflow/FadeEffect.h"
+#include "core/sceneflow/Loading.h"
+#include "core/sceneflow/SceneLoading.h"
 #include "core/TimeManager.h"
 #include "core/tests/SceneFlowTestSupport.h"
 #include "engine/core/Time.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "core/CoreTypes.h"
-#include "core/EasyPrefabExData.h"
+#include "core/settings/EasyPrefabExData.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 

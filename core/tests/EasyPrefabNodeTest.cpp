@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/CoreTypes.h"
-#include "core/EasyPrefabExData.h"
-#include "core/EasyPrefabNode.h"
+#include "core/settings/EasyPrefabExData.h"
+#include "core/settings/EasyPrefabNode.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/serialize/Template.h"
 #include "engine/testing/TestWorld.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ExtensionMethod.h"
-#include "core/ExtensityMethod.h"
-#include "core/wSingleton.h"
+#include "core/helpers/ExtensionMethod.h"
+#include "core/helpers/ExtensityMethod.h"
+#include "core/helpers/wSingleton.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 

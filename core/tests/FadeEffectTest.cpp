@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/FadeEffect.h"
+#include "core/sceneflow/FadeEffect.h"
 #include "core/TimeManager.h"
 #include "core/tests/SceneFlowTestSupport.h"
 #include "engine/core/Time.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
-#include "core/LevelData.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/LevelData.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "engine/testing/TestWorld.h"
 

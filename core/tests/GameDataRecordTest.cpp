@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
-#include "core/LevelData.h"
-#include "core/UserData.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/LevelData.h"
+#include "core/records/UserData.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TestWorld.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDataExtensions.h"
+#include "core/records/GameDataExtensions.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "kits/gamedata/GDEDataManager.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ChangeScene.h"
-#include "core/FadeEffect.h"
-#include "core/Loading.h"
-#include "core/LoadingAnimate.h"
-#include "core/LoadingBar.h"
+#include "core/sceneflow/ChangeScene.h"
+#include "core/sceneflow/FadeEffect.h"
+#include "core/sceneflow/Loading.h"
+#include "core/sceneflow/LoadingAnimate.h"
+#include "core/sceneflow/LoadingBar.h"
 #include "core/TimeManager.h"
 #include "core/tests/SceneFlowTestSupport.h"
 #include "engine/core/Time.h"

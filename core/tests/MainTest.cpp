@@ -8,6 +8,7 @@
 #include "core/CoreTypes.h"
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/CoreTypes.h"
-#include "core/SceneFlowTypes.h"
+#include "core/sceneflow/SceneFlowTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneLoading.h"
-#include "core/SceneLoadingList.h"
-#include "core/ScreenSleepManager.h"
+#include "core/sceneflow/SceneLoading.h"
+#include "core/sceneflow/SceneLoadingList.h"
+#include "core/sceneflow/ScreenSleepManager.h"
 #include "core/TimeManager.h"
 #include "core/tests/SceneFlowTestSupport.h"
 #include "engine/app/Screen.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
-#include "core/ItemKeys.h"
-#include "core/LevelData.h"
-#include "core/SceneData.h"
-#include "core/UserData.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/ItemKeys.h"
+#include "core/records/LevelData.h"
+#include "core/records/SceneData.h"
+#include "core/records/UserData.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "engine/testing/TestWorld.h"
 

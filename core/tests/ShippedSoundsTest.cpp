@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/BGMStayCtrl.h"
-#include "levels/GuideNodeReward.h"
+#include "core/sound/BGMStayCtrl.h"
+#include "levels/nodes/GuideNodeReward.h"
 
 // Every sound group and playlist the game asks for by name is in the shipped audio setup, with
 // clips that exist: a name played in code or set in a template that the setup lacks is silence

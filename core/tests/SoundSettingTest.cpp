@@ -7,12 +7,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/BGMStayCtrl.h"
-#include "core/ButtonSoundOnClick.h"
+#include "core/sound/BGMStayCtrl.h"
+#include "core/sound/ButtonSoundOnClick.h"
 #include "core/CoreTypes.h"
-#include "core/SceneFlowTypes.h"
-#include "core/SoundOpenClose.h"
-#include "core/SoundSetting.h"
+#include "core/sceneflow/SceneFlowTypes.h"
+#include "core/sound/SoundOpenClose.h"
+#include "core/sound/SoundSetting.h"
 #include "core/TimeManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"

@@ -6,6 +6,7 @@
 #include "core/CoreTypes.h"
 #include "core/TimeFreezer.h"
 #include "core/TimeManager.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/FloatText.h"
-#include "core/GameDataExtensions.h"
-#include "core/Loading.h"
+#include "core/helpers/FloatText.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/sceneflow/Loading.h"
 #include "core/Main.h"
-#include "core/SoundSetting.h"
+#include "core/sound/SoundSetting.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/GameDataExtensions.h"
+#include "core/records/GameDataExtensions.h"
 #include "core/Main.h"
-#include "core/SoundSetting.h"
+#include "core/sound/SoundSetting.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/timers/PPSystem.h"

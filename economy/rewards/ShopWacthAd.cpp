@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameDataExtensions.h"
+#include "core/records/GameDataExtensions.h"
 #include "core/Main.h"
 #include "economy/rewards/RewardCooldown.h"
 #include "economy/rewards/RewardVideo.h"

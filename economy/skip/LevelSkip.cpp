@@ -1,7 +1,7 @@
 #include "economy/skip/LevelSkip.h"
 
-#include "core/GameDataExtensions.h"
-#include "core/Loading.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/sceneflow/Loading.h"
 #include "core/Main.h"
 #include "core/TimeManager.h"
 #include "engine/log/Log.h"

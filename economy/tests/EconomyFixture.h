@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
-#include "core/Loading.h"
+#include "game/RegisterGameTypes.h"
+#include "core/sceneflow/Loading.h"
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/timers/OilAdder.h"
 #include "economy/timers/PPSystem.h"
 #include "economy/timers/TimerClock.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"

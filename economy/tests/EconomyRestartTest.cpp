@@ -8,6 +8,7 @@
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/skip/SkipLevelButton.h"
 #include "economy/tests/EconomyFixture.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/prefs/Prefs.h"
 
 namespace economytest {

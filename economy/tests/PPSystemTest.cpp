@@ -7,6 +7,7 @@
 #include "core/tests/GameDataTestSupport.h"
 #include "economy/EconomyTypes.h"
 #include "economy/timers/PPSystem.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"

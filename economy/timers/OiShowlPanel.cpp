@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/GameDataExtensions.h"
+#include "core/records/GameDataExtensions.h"
 #include "core/Main.h"
-#include "core/SoundSetting.h"
+#include "core/sound/SoundSetting.h"
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/timers/OilAdder.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GameDataExtensions.h"
+#include "core/records/GameDataExtensions.h"
 #include "core/Main.h"
 #include "economy/timers/CountdownText.h"
 #include "economy/timers/GameMode.h"

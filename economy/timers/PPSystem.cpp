@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameDataExtensions.h"
+#include "core/records/GameDataExtensions.h"
 #include "core/Main.h"
 #include "economy/timers/CountdownText.h"
 #include "economy/timers/TimerClock.h"

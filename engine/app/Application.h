@@ -34,7 +34,7 @@ public:
     static void Quit();
     static bool quitRequested();
 
-    // Links are recorded, not handed to the desktop yet.
+    // Links are recorded in the order they were opened.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();

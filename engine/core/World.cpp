@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "engine/audio/AudioListener.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/TagsAndLayers.h"
@@ -18,10 +18,7 @@ constexpr int kMaxCatchUpCalls = 100;  // a repeating call fires at most this of
 World::World() {
     current = this;
     Time::Reset();
-    AudioListener::volume = 1.0f;
-    AudioListener::pause = false;
-    RegisterEngineTypes(TypeRegistry::Global());
-    RegisterSerializeTypes();
+    PrepareNewWorld();
     TagsAndLayers::Load();  // before any template names a layer
     clock_ = std::make_unique<RealClock>();
     startTime_ = lastClock_ = clock_->Now();

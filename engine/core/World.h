@@ -252,7 +252,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     return out;
 }
 
-// Unity-style free functions over the current world.
+// Shorthands over the current world, so game code destroys and keeps objects without naming it.
 inline void Destroy(Object* object, float delay = 0.0f) { World::Current().Destroy(object, delay); }
 inline void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
 inline void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }

@@ -4,13 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Script.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/input/RegisterInputTypes.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/RegisterUiTypes.h"
+#include "engine/core/Component.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -88,18 +82,6 @@ std::string ReadableTypeName(const std::type_info& type) {
     for (const char* prefix : {"engine::", "kits::"})
         if (name.rfind(prefix, 0) == 0) name.erase(0, std::char_traits<char>::length(prefix));
     return name;
-}
-
-void RegisterEngineTypes(TypeRegistry& registry) {
-    registry.Register<Component>();
-    registry.Register<Behaviour>();
-    registry.Register<Transform>();
-    registry.Register<Script>();
-    RegisterAudioTypes(registry);
-    RegisterInputTypes(registry);
-    RegisterPhysicsTypes(registry);
-    RegisterRenderTypes(registry);
-    RegisterUiTypes(registry);
 }
 
 }  // namespace engine

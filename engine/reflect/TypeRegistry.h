@@ -46,9 +46,6 @@ private:
 
 std::string ReadableTypeName(const std::type_info& type);
 
-// Registers the engine's own component types.
-void RegisterEngineTypes(TypeRegistry& registry);
-
 }  // namespace engine
 
 #include "engine/reflect/TypeBuilder.h"

@@ -2,8 +2,7 @@
 // A one-line (or multi-line) text entry. A press focuses it; typed characters are checked
 // against the content type and the character limit; Return (single line) or losing focus ends
 // the edit and fires onEndEdit, Escape ends it with the text it had when focused.
-// Keys come from Input; typed characters from a text backend through TypeText (the device layer
-// has no character stream yet).
+// Keys come from Input; typed characters arrive through TypeText.
 #include <string>
 #include <string_view>
 

@@ -7,11 +7,12 @@
 #include "core/CoreTypes.h"
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
-#include "levels/InGameMission.h"
+#include "levels/rule/InGameMission.h"
 #include "levels/LevelsTypes.h"
 #include "levels/tests/NamedTweenSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/Loading.h"
+#include "core/sceneflow/Loading.h"
 #include "economy/timers/PPSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,11 +12,11 @@
 #include "kits/audiokit/AudioManager.h"
 #include "kits/audiokit/PlaylistController.h"
 #include "kits/vehicle/CarController.h"
-#include "levels/MissionArrow.h"
+#include "levels/hud/MissionArrow.h"
 #include "levels/tests/LevelRuleFixture.h"
-#include "vehicles/CarBackCameraDeal.h"
-#include "vehicles/SmoothFollow.h"
-#include "vehicles/UseCarBackCameraTrigger.h"
+#include "vehicles/camera/CarBackCameraDeal.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/camera/UseCarBackCameraTrigger.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -2,7 +2,7 @@
 // retry without stamina through the stamina dialog.
 #include <gtest/gtest.h>
 
-#include "core/Loading.h"
+#include "core/sceneflow/Loading.h"
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/rewards/RewardVideo.h"
 #include "economy/rewards/RewardWatchAdButton.h"

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "core/Loading.h"
+#include "core/sceneflow/Loading.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "levels/tests/LevelRuleFixture.h"
 #include "levels/tests/NamedTweenSupport.h"
-#include "vehicles/SmoothFollow.h"
+#include "vehicles/camera/SmoothFollow.h"
 
 using engine::GameObject;
 using engine::LogLevel;

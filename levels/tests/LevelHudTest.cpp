@@ -6,9 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "levels/MissionArrow.h"
-#include "levels/MissionInfoUI.h"
-#include "levels/TaskPlanel.h"
+#include "levels/hud/MissionArrow.h"
+#include "levels/hud/MissionInfoUI.h"
+#include "levels/hud/TaskPlanel.h"
 #include "levels/tests/LevelRuleFixture.h"
 
 using engine::GameObject;

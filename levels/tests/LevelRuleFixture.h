@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTypes.h"
+#include "engine/RegisterEngineTypes.h"
+#include "game/RegisterGameTypes.h"
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -26,10 +27,10 @@
 #include "engine/ui/Text.h"
 #include "kits/KitTypes.h"
 #include "kits/notify/NotificationCenter.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/CarParkUICtrl.h"
-#include "levels/InGameMission.h"
-#include "levels/LevelSeams.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/hud/CarParkUICtrl.h"
+#include "levels/rule/InGameMission.h"
+#include "levels/rule/LevelSeams.h"
 #include "ui/TwoStateButton.h"
 #include "ui/UITween.h"
 #include "vehicles/VehiclesTypes.h"

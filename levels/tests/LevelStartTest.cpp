@@ -3,7 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "levels/tests/LevelRuleFixture.h"
 #include "ui/TwoStateButton.h"
-#include "vehicles/SmoothFollow.h"
+#include "vehicles/camera/SmoothFollow.h"
 
 using engine::GameObject;
 using engine::LogLevel;

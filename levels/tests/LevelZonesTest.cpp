@@ -1,13 +1,13 @@
 #include <memory>
 
-#include "levels/CanNotHitTrigger.h"
-#include "levels/DeadZone.h"
-#include "levels/EndTriger.h"
-#include "levels/FixItemTrigger.h"
-#include "levels/LevelSeams.h"
-#include "levels/OtherMissionTrigger.h"
-#include "levels/OutSideTriger.h"
-#include "levels/Tubetrigger.h"
+#include "levels/triggers/CanNotHitTrigger.h"
+#include "levels/triggers/DeadZone.h"
+#include "levels/triggers/EndTriger.h"
+#include "levels/triggers/FixItemTrigger.h"
+#include "levels/rule/LevelSeams.h"
+#include "levels/triggers/OtherMissionTrigger.h"
+#include "levels/triggers/OutSideTriger.h"
+#include "levels/triggers/Tubetrigger.h"
 #include "levels/tests/ParkingFixture.h"
 
 namespace parking_test {

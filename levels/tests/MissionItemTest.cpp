@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/LayerNames.h"
 #include "engine/testing/TestWorld.h"
 #include "levels/LevelsTypes.h"
-#include "levels/MissionItem.h"
-#include "levels/MissionTrigger.h"
+#include "levels/nodes/MissionItem.h"
+#include "levels/nodes/MissionTrigger.h"
 
 using engine::GameObject;
 

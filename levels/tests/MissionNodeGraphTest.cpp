@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "levels/LevelsTypes.h"
-#include "levels/MissionNode.h"
+#include "levels/nodes/MissionNode.h"
 
 using engine::GameObject;
 using engine::LogLevel;

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/ui/Image.h"
-#include "levels/ParkAreaCenterTrigger.h"
-#include "levels/ParkInfo.h"
+#include "levels/triggers/ParkAreaCenterTrigger.h"
+#include "levels/hud/ParkInfo.h"
 #include "levels/tests/ParkingFixture.h"
 #include "vehicles/VehiclesTypes.h"
 

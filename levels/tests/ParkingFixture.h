@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CoreTypes.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,9 +18,9 @@
 #include "engine/serialize/Instantiate.h"
 #include "engine/testing/TestWorld.h"
 #include "kits/notify/NotificationCenter.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/InGameMission.h"
-#include "levels/ParkArea.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/rule/InGameMission.h"
+#include "levels/triggers/ParkArea.h"
 #include "levels/ParkingTypes.h"
 
 namespace parking_test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,10 +9,10 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/LayerNames.h"
 #include "engine/testing/TestWorld.h"
-#include "levels/GuidePointNode.h"
+#include "levels/nodes/GuidePointNode.h"
 #include "levels/LevelsTypes.h"
-#include "levels/MissionItem.h"
-#include "levels/MissionTrigger.h"
+#include "levels/nodes/MissionItem.h"
+#include "levels/nodes/MissionTrigger.h"
 
 using engine::GameObject;
 using engine::Vector3;

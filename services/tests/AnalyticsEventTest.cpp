@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CoreTypes.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/tests/GameDataTestSupport.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/app/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"

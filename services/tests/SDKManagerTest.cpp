@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"

@@ -15,11 +15,11 @@
 #include "kits/touch/TouchInput.h"
 #include "kits/touch/VirtualAxis.h"
 #include "kits/vehicle/CarController.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/DeadZone.h"
-#include "levels/ParkArea.h"
-#include "levels/Tip.h"
-#include "levels/TipNode.h"
+#include "levels/rule/LevelRuleLink.h"
+#include "levels/triggers/DeadZone.h"
+#include "levels/triggers/ParkArea.h"
+#include "levels/nodes/Tip.h"
+#include "levels/nodes/TipNode.h"
 #include "tools/autopilot/DrivePlanner.h"
 
 namespace {
@@ -80,7 +80,8 @@ void Autopilot::FollowMission() {
 bool Autopilot::FindVehicle() {
     if (car_) return true;
     // The level's own vehicle first; outside a level, the one tagged as the player's.
-    kits::CarController* car = CarParkGameRule::single ? CarParkGameRule::single->userCar.get() : nullptr;
+    LevelRuleLink* level = LevelRuleLink::Running();
+    kits::CarController* car = level ? level->PlayerCar() : nullptr;
     engine::GameObject* tagged = car ? nullptr : engine::GameObject::FindWithTag("Player");
     if (tagged) {
         car = tagged->GetComponent<kits::CarController>();

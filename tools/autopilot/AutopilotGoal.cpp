@@ -1,11 +1,11 @@
 #include "tools/autopilot/AutopilotGoal.h"
 
 #include "engine/core/GameObject.h"
-#include "levels/GuidePointNode.h"
-#include "levels/InGameMission.h"
-#include "levels/LevelRuleLink.h"
-#include "levels/ParkArea.h"
-#include "levels/ParkCarNode.h"
+#include "levels/nodes/GuidePointNode.h"
+#include "levels/rule/InGameMission.h"
+#include "levels/rule/LevelRuleLink.h"
+#include "levels/triggers/ParkArea.h"
+#include "levels/nodes/ParkCarNode.h"
 
 AutopilotGoal AutopilotGoal::FromMission(engine::Transform* from) {
     InGameMission* mission = LevelRuleLink::Mission();

@@ -10,11 +10,12 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Text.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/CarParkUICtrl.h"
-#include "levels/InGameMission.h"
-#include "levels/MissionNode.h"
-#include "levels/ParkArea.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/rule/LevelRuleLink.h"
+#include "levels/hud/CarParkUICtrl.h"
+#include "levels/rule/InGameMission.h"
+#include "levels/nodes/MissionNode.h"
+#include "levels/triggers/ParkArea.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void MissionEventLog::WatchBays() {
 }
 
 void MissionEventLog::WatchStars() {
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+    CarParkGameRule* rule = LevelRuleLink::Rule();
     InGameMission* mission = rule ? rule->ingameMission.get() : nullptr;
     if (!mission) return;
     const bool now[3] = {mission->star1, mission->star2, mission->star3};
@@ -122,7 +123,7 @@ void MissionEventLog::WatchStars() {
 }
 
 void MissionEventLog::WatchEnd() {
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+    CarParkGameRule* rule = LevelRuleLink::Rule();
     if (!rule || outcome != Outcome::Running) return;
     if (!levelSeen_) {
         levelSeen_ = true;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "levels/CarParkUICtrl.h"
+#include "levels/hud/CarParkUICtrl.h"
 #include "tools/tests/CareerFixture.h"
 
 namespace career_test {

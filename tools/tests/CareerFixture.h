@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameTypes.h"
-#include "core/LevelData.h"
+#include "engine/RegisterEngineTypes.h"
+#include "game/RegisterGameTypes.h"
+#include "core/records/LevelData.h"
 #include "core/Main.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -18,9 +19,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "kits/KitTypes.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/GuidePointNode.h"
-#include "levels/InGameMission.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/rule/LevelRuleLink.h"
+#include "levels/nodes/GuidePointNode.h"
+#include "levels/rule/InGameMission.h"
 #include "tools/ToolsTypes.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autopilot/MissionEventLog.h"
@@ -53,7 +55,7 @@ public:
         report = player->AddComponent<MissionEventLog>();
         if (!engine::SceneManager::LoadScene("ingame")) return false;
         tw.Step(2, kFrame);  // the scene arrives, the rule starts
-        rule = CarParkGameRule::single.get();
+        rule = LevelRuleLink::Rule();
         return rule != nullptr;
     }
     // Plays until the level is over or `seconds` of frames have run; the seconds it took.

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/EasyPrefabExData.h"
-#include "core/EasyPrefabNode.h"
-#include "core/GameTypes.h"
+#include "core/settings/EasyPrefabExData.h"
+#include "core/settings/EasyPrefabNode.h"
+#include "engine/RegisterEngineTypes.h"
+#include "game/RegisterGameTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/LayerNames.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "kits/vehicle/CarController.h"
-#include "levels/MissionItem.h"
+#include "levels/nodes/MissionItem.h"
 #include "tools/tests/CareerFixture.h"
 
 // The shipped table of tags and layers is in place when the game starts, and the shipped

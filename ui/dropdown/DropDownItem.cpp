@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/FloatText.h"
+#include "core/helpers/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/FloatText.h"
+#include "core/helpers/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"

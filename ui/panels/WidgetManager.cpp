@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ExtensityMethod.h"
-#include "core/FloatText.h"
+#include "core/helpers/ExtensityMethod.h"
+#include "core/helpers/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"

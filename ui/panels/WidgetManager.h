@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/wSingleton.h"
+#include "core/helpers/wSingleton.h"
 #include "engine/core/Ref.h"
 #include "ui/panels/Widget.h"
 #include "ui/panels/WidgetData.h"

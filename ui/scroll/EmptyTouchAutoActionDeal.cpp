@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/FloatText.h"
+#include "core/helpers/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

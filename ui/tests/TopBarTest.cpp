@@ -1,5 +1,5 @@
 // The menu top bar on the shipped panel table and templates.
-#include "core/GameTypes.h"
+#include "game/RegisterGameTypes.h"
 #include "economy/daily/DailyBonusControl.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"

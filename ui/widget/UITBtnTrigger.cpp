@@ -1,37 +1,14 @@
 #include "ui/widget/UITBtnTrigger.h"
 
-#include "engine/reflect/TypeBuilder.h"
 #include "ui/widget/UITween.h"
 
 namespace Norvik::Widget {
 
-void UITBtnTrigger::Trigger() {
-    // A copy: a tween shown by name may run code that edits this list.
-    const std::vector<std::string> names = ids;
-    for (const std::string& id : names) {
-        if (useShow)
-            UITween::ShowTween(std::string_view(id), true);
-        else
-            UITween::HideTween(std::string_view(id), true);
-    }
-}
-
-void UITBtnTrigger::OnPointerClick(engine::PointerEventData&) {
-    if (type == UITweenButtonEventType::OnClick) Trigger();
-}
-void UITBtnTrigger::OnPointerUp(engine::PointerEventData&) {
-    if (type == UITweenButtonEventType::OnUp) Trigger();
-}
-void UITBtnTrigger::OnPointerDown(engine::PointerEventData&) {
-    if (type == UITweenButtonEventType::OnDown) Trigger();
-}
-
-void UITBtnTrigger::Describe(engine::TypeBuilder<UITBtnTrigger>& t) {
-    t.Base<engine::Script>();
-    t.Field("type", &UITBtnTrigger::type);
-    t.Field("useShow", &UITBtnTrigger::useShow);
-    t.Field("ids", &UITBtnTrigger::ids);
-    t.Method("Trigger", &UITBtnTrigger::Trigger);
+void UITBtnTrigger::Fire(const std::string& id, bool show) {
+    if (show)
+        UITween::ShowTween(std::string_view(id), true);
+    else
+        UITween::HideTween(std::string_view(id), true);
 }
 
 }  // namespace Norvik::Widget

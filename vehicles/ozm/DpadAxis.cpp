@@ -4,7 +4,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "vehicles/PedalFuel.h"
+#include "vehicles/controls/PedalFuel.h"
 
 namespace ozm {
 

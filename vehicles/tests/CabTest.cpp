@@ -17,16 +17,16 @@
 #include "kits/audiokit/AudioManager.h"
 #include "kits/touch/TouchInput.h"
 #include "kits/vehicle/CarController.h"
-#include "levels/CarParkGameRule.h"
-#include "levels/InGameMission.h"
+#include "levels/rule/CarParkGameRule.h"
+#include "levels/rule/InGameMission.h"
 #include "ui/TwoStateButton.h"
-#include "vehicles/CabLevelLink.h"
-#include "vehicles/CarControlUI.h"
-#include "vehicles/CarLightsCtrl.h"
-#include "vehicles/CarMachineCtrl.h"
-#include "vehicles/DpadAxis.h"
-#include "vehicles/SmoothFollow.h"
-#include "vehicles/TruckUi.h"
+#include "levels/rule/LevelRuleLink.h"
+#include "vehicles/controls/CarControlUI.h"
+#include "vehicles/cab/CarLightsCtrl.h"
+#include "vehicles/cab/CarMachineCtrl.h"
+#include "vehicles/controls/DpadAxis.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/cab/TruckUi.h"
 #include "vehicles/tests/VehicleTestSupport.h"
 
 namespace vehicles_test {
@@ -101,7 +101,7 @@ protected:
         follow->nowFollowData = std::make_shared<SmoothFollowData>();
         follow->nowFollowData->useShake = true;
         HoldRig(rule->followCamera, follow);
-        CarParkGameRule::single = rule;
+        rule->BecomeRunningLevel();
         return mission;
     }
 
@@ -287,7 +287,7 @@ TEST_F(Cab, HitsFromFiveCountAndShakeTheCameraOnlyWhileALevelRuns) {
     hit(20, 1, 9);  // no level: nothing to count, nothing to shake, no complaint
     InGameMission* mission = StartLevel();
     mission->isInCanNotHitTrigger = true;
-    SmoothFollow* rig = CabLevelLink::FollowCamera();
+    SmoothFollow* rig = LevelRuleLink::Running()->FollowCamera();
 
     struct Case {
         float speed;

@@ -11,11 +11,11 @@
 #include "engine/serialize/Template.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/touch/TouchInput.h"
-#include "vehicles/CameraTouchCtrl.h"
-#include "vehicles/CarBackCameraDeal.h"
-#include "vehicles/OverrideOmbraCamera.h"
-#include "vehicles/SmoothFollow.h"
-#include "vehicles/SmoothFollowCarBack.h"
+#include "vehicles/camera/CameraTouchCtrl.h"
+#include "vehicles/camera/CarBackCameraDeal.h"
+#include "vehicles/camera/OverrideOmbraCamera.h"
+#include "vehicles/camera/SmoothFollow.h"
+#include "vehicles/camera/SmoothFollowCarBack.h"
 #include "vehicles/tests/VehicleTestSupport.h"
 
 namespace vehicles_test {

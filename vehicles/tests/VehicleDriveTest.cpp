@@ -4,18 +4,18 @@
 #include <cstdio>
 #include <string>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "kits/vehicle/CarController.h"
-#include "vehicles/DpadAxis.h"
-#include "vehicles/TruckUi.h"
-#include "vehicles/CarMachineCtrl.h"
-#include "vehicles/OverrideOmbraCamera.h"
+#include "vehicles/controls/DpadAxis.h"
+#include "vehicles/cab/TruckUi.h"
+#include "vehicles/cab/CarMachineCtrl.h"
+#include "vehicles/camera/OverrideOmbraCamera.h"
 #include "vehicles/Velmora.h"
 #include "vehicles/tests/VehicleTestSupport.h"
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/GameTypes.h"
+#include "engine/RegisterEngineTypes.h"
+#include "game/RegisterGameTypes.h"
 #include "core/tests/GameDataTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Car.h"
-#include "core/GameDataExtensions.h"
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Texture2D.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/vehicle/CarController.h"
-#include "vehicles/TrailerLamps.h"
+#include "vehicles/cab/TrailerLamps.h"
 #include "vehicles/Velmora.h"
 #include "vehicles/tests/VehicleTestSupport.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "kits/notify/NotificationCenter.h"

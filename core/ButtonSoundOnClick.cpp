@@ -1,8 +1,0 @@
-#include "core/ButtonSoundOnClick.h"
-
-#include "core/SoundSetting.h"
-#include "engine/reflect/TypeBuilder.h"
-
-void ButtonSoundOnClick::SourceMade(engine::AudioSource& made) { SoundSetting::AdditionSoundAudio(&made, false); }
-
-void ButtonSoundOnClick::Describe(engine::TypeBuilder<ButtonSoundOnClick>& t) { t.Base<ButtonSound>(); }

@@ -1,9 +1,0 @@
-#include "core/SoundSettingLists.h"
-
-#include "core/SoundSetting.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/World.h"
-
-SoundSettingLists::SoundSettingLists(engine::World&) {}
-
-SoundSettingLists& SoundSettingLists::Current() { return engine::World::Current().GetSystem<SoundSettingLists>(); }

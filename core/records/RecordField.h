@@ -1,0 +1,57 @@
+#pragma once
+// A persisted scalar field of a game-data record (integer, real, flag, text or colour). Reading
+// gives the value in memory; assigning writes through to stored settings at once, and only when
+// the value changed (reals compared exactly, colours with the engine's colour equality).
+#include <ostream>
+#include <string>
+#include <type_traits>
+
+#include "core/records/RecordFieldBase.h"
+#include "engine/math/Color.h"
+
+template <class T>
+class RecordField final : public RecordFieldBase {
+public:
+    RecordField(GameDataRecord* owner, const char* name) : RecordFieldBase(owner, name) {}
+
+    const T& get() const { return value_; }
+    operator const T&() const { return value_; }
+
+    RecordField& operator=(const T& value) {
+        Set(value);
+        return *this;
+    }
+    RecordField& operator+=(const T& delta)
+        requires std::is_arithmetic_v<T>
+    {
+        Set(value_ + delta);
+        return *this;
+    }
+    RecordField& operator-=(const T& delta)
+        requires std::is_arithmetic_v<T>
+    {
+        Set(value_ - delta);
+        return *this;
+    }
+    void Set(const T& value);
+
+    friend bool operator==(const RecordField& field, const T& value) { return field.value_ == value; }
+    friend bool operator==(const RecordField& a, const RecordField& b) { return a.value_ == b.value_; }
+    friend std::ostream& operator<<(std::ostream& out, const RecordField& field)
+        requires requires(std::ostream& o, const T& v) { o << v; }
+    {
+        return out << field.value_;
+    }
+
+    void ReadShipped(const engine::Json& value) override;
+    void ReadStored(const std::string& storedKey) override;
+
+private:
+    T value_{};
+};
+
+extern template class RecordField<int>;
+extern template class RecordField<float>;
+extern template class RecordField<bool>;
+extern template class RecordField<std::string>;
+extern template class RecordField<engine::Color>;

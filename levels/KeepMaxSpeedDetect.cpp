@@ -1,8 +1,0 @@
-#include "levels/KeepMaxSpeedDetect.h"
-
-#include "engine/reflect/TypeBuilder.h"
-#include "levels/InGameMission.h"
-
-float KeepMaxSpeedDetect::KeptTime(const InGameMission& mission) const { return mission.maxSpeedKeepTime; }
-
-void KeepMaxSpeedDetect::Describe(engine::TypeBuilder<KeepMaxSpeedDetect>& t) { t.Base<KeepTimeDetect>(); }

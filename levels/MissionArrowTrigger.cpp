@@ -1,8 +1,0 @@
-#include "levels/MissionArrowTrigger.h"
-
-#include "engine/reflect/TypeBuilder.h"
-
-void MissionArrowTrigger::Describe(engine::TypeBuilder<MissionArrowTrigger>& t) {
-    t.Base<engine::Script>();
-    t.Field("show", &MissionArrowTrigger::show);
-}

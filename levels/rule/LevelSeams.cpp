@@ -1,0 +1,74 @@
+#include "levels/rule/LevelSeams.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+std::shared_ptr<LevelSeams>& Installed() {
+    static std::shared_ptr<LevelSeams> seams = std::make_shared<LevelSeams>();
+    return seams;
+}
+
+// The operations these names stand for take no argument, so the components that carry
+// them answer as soon as they exist; until then nobody answers and nothing happens.
+void Tell(engine::GameObject* target, std::string_view operation) {
+    if (target) target->SendMessage(operation, {}, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+}  // namespace
+
+LevelSeams& LevelSeams::Current() {
+    return *Installed();
+}
+
+void LevelSeams::Use(std::shared_ptr<LevelSeams> seams) {
+    Installed() = seams ? std::move(seams) : std::make_shared<LevelSeams>();
+}
+
+void LevelSeams::ClearTraffic(engine::GameObject* traffic) {
+    Tell(traffic, "ClearCars");
+}
+
+// Without a traffic system of its own the traffic object's pose is the respawn point, so a scene
+// can still place one.
+bool LevelSeams::RespawnPose(engine::GameObject* traffic, engine::Vector3& position,
+                             engine::Vector3& eulerAngles) {
+    if (!traffic) return false;
+    position = traffic->transform()->position();
+    eulerAngles = traffic->transform()->eulerAngles();
+    return true;
+}
+
+int LevelSeams::WeatherNumber(engine::GameObject*) {
+    return -1;
+}
+
+engine::GameObject* LevelSeams::RainObject(engine::GameObject*) {
+    return nullptr;
+}
+
+// The label's own flight time is 2 s unless it says otherwise.
+float LevelSeams::PlayRewardLabel(engine::GameObject* label) {
+    Tell(label, "PlayAnim");
+    return 2.0f;
+}
+
+void LevelSeams::PlayCelebration(const engine::Vector3&, engine::Transform*) {}
+
+void LevelSeams::OpenStaminaRefill(std::function<void()>) {
+    engine::LogWarning("LevelSeams: no stamina refill dialog in this build; the restart waits");
+}
+
+void LevelSeams::Vibrate() {}
+
+bool LevelSeams::IsFreeMode() {
+    return engine::Prefs::GetInt("IsFreeMode") == 1;
+}
+
+bool LevelSeams::ShowCanPlayFreeMode() {
+    return engine::Prefs::GetInt("FreeModeIsUnLock") == 1 &&
+           engine::Prefs::GetInt("HaveEnteredFreeMode") != 1;
+}
