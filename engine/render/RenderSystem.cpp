@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -190,19 +191,53 @@ bool RenderSystem::RenderToCubemap(Camera& camera, Cubemap& cubemap, int faceMas
     return true;
 }
 
+void RenderSystem::NoteViews() {
+    auto same = [](const ViewKey& k, const CameraView& v) {
+        const Camera& c = *v.camera;
+        return k.camera == &c && std::memcmp(&k.worldToCamera, &v.worldToCamera, sizeof(Matrix4x4)) == 0 &&
+               std::memcmp(&k.projection, &v.projection, sizeof(Matrix4x4)) == 0 && k.cullingMask == c.cullingMask &&
+               k.spherical == c.layerCullSpherical && k.cullDistances == c.layerCullDistances;
+    };
+    bool unchanged = lastViews_.size() == frame_.views.size();
+    for (size_t i = 0; unchanged && i < frame_.views.size(); ++i) unchanged = same(lastViews_[i], frame_.views[i]);
+    if (unchanged) return;
+    ++viewsGeneration_;
+    lastViews_.clear();
+    for (const CameraView& v : frame_.views) {
+        const Camera& c = *v.camera;
+        lastViews_.push_back({&c, v.worldToCamera, v.projection, c.cullingMask, c.layerCullSpherical, c.layerCullDistances});
+    }
+}
+
 void RenderSystem::UpdateVisibility() {
     const bool lists = backend_->needsDrawLists();
+    const size_t viewCount = frame_.views.size();
+    constexpr size_t kMaxCachedViews = 64;
+    NoteViews();
     std::vector<Frustum> frustums;
-    frustums.reserve(frame_.views.size());
+    frustums.reserve(viewCount);
     for (const CameraView& view : frame_.views) frustums.push_back(FrustumOf(view));
     renderers_.ForEach([&](Renderer* r) {
         const Bounds box = r->bounds();
+        const int layer = r->gameObject()->layer;
+        Renderer::SeenCache& cache = r->seen_;
+        unsigned long long seenBits = 0;
         bool seen = false;
-        for (size_t i = 0; i < frame_.views.size(); ++i) {
-            if (!Sees(frame_.views[i], frustums[i], *r, box)) continue;
-            seen = true;
-            if (!lists) break;
-            frame_.views[i].visible.push_back(r);
+        if (viewCount <= kMaxCachedViews && cache.views == viewsGeneration_ && cache.layer == layer &&
+            std::memcmp(&cache.box, &box, sizeof(Bounds)) == 0) {
+            seenBits = cache.seen;
+            seen = seenBits != 0;
+            if (lists)
+                for (size_t i = 0; i < viewCount; ++i)
+                    if (seenBits & (1ull << i)) frame_.views[i].visible.push_back(r);
+        } else {
+            for (size_t i = 0; i < viewCount; ++i) {
+                if (!Sees(frame_.views[i], frustums[i], *r, box)) continue;
+                seen = true;
+                if (i < kMaxCachedViews) seenBits |= 1ull << i;
+                if (lists) frame_.views[i].visible.push_back(r);
+            }
+            cache = {box, layer, viewCount <= kMaxCachedViews ? viewsGeneration_ : 0, seenBits};
         }
         if (seen != r->visible_) {
             r->visible_ = seen;

@@ -69,6 +69,8 @@ public:
 private:
     void GatherScene(RenderFrame& frame);
     void UpdateVisibility();
+    // Renews viewsGeneration_ when any view differs from the last frame's in what culling uses.
+    void NoteViews();
     void SendVisibilityChanges();
 
     World& world_;
@@ -76,6 +78,15 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     ComponentList<Camera> cameras_;
     ComponentList<Renderer> renderers_;
+    struct ViewKey {
+        const Camera* camera;
+        Matrix4x4 worldToCamera, projection;
+        int cullingMask;
+        bool spherical;
+        std::vector<float> cullDistances;
+    };
+    std::vector<ViewKey> lastViews_;
+    unsigned long long viewsGeneration_ = 1;
     ComponentList<Light> lights_;
     ComponentList<Projector> projectors_;
     ComponentList<ParticleSystem> particleSystems_;

@@ -63,6 +63,16 @@ private:
 
     std::vector<const Material*> instances_;  // per slot: the copy this renderer made, if any
     bool visible_ = false;
+    // What the last visibility test found, per view (a bit each), for the box and layer it tested
+    // under the views of generation `views`: an unmoved renderer under unchanged cameras is not
+    // tested again.
+    struct SeenCache {
+        Bounds box;
+        int layer = 0;
+        unsigned long long views = 0;
+        unsigned long long seen = 0;
+    };
+    SeenCache seen_;
     int systemSlot_ = -1;
 };
 

@@ -15,23 +15,35 @@ TouchAxisRegistry* TouchAxisRegistry::Current() {
 
 void TouchAxisRegistry::Register(const std::shared_ptr<VirtualAxis>& axis) {
     if (!axis || IsRegistered(axis)) return;
-    AxisList& list = byName_[axis->name];
-    std::erase_if(list, [](const std::weak_ptr<VirtualAxis>& w) { return w.expired(); });
-    list.push_back(axis);
+    NameEntry& entry = byName_[axis->name];
+    std::erase_if(entry.axes, [](const std::weak_ptr<VirtualAxis>& w) { return w.expired(); });
+    entry.axes.push_back(axis);
+    axis->value.pressedCount_ = entry.pressed;
+    if (axis->value.pressed()) ++*entry.pressed;
 }
 
 void TouchAxisRegistry::Unregister(const std::shared_ptr<VirtualAxis>& axis) {
     if (!axis) return;
     auto it = byName_.find(axis->name);
     if (it == byName_.end()) return;
-    std::erase_if(it->second, [&](const std::weak_ptr<VirtualAxis>& w) { return w.expired() || w.lock() == axis; });
-    if (it->second.empty()) byName_.erase(it);
+    NameEntry& entry = it->second;
+    bool found = false;
+    std::erase_if(entry.axes, [&](const std::weak_ptr<VirtualAxis>& w) {
+        bool self = w.lock() == axis;
+        found = found || self;
+        return w.expired() || self;
+    });
+    if (found && axis->value.pressedCount_ == entry.pressed) {
+        if (axis->value.pressed()) --*entry.pressed;
+        axis->value.pressedCount_.reset();
+    }
+    if (entry.axes.empty()) byName_.erase(it);
 }
 
 bool TouchAxisRegistry::IsRegistered(const std::shared_ptr<VirtualAxis>& axis) const {
     if (!axis) return false;
     auto it = byName_.find(axis->name);
-    return it != byName_.end() && std::any_of(it->second.begin(), it->second.end(),
+    return it != byName_.end() && std::any_of(it->second.axes.begin(), it->second.axes.end(),
                                               [&](const std::weak_ptr<VirtualAxis>& w) { return w.lock() == axis; });
 }
 
@@ -42,10 +54,10 @@ float TouchAxisRegistry::GetAxis(std::string_view name) const {
         if (std::fabs(device) > kThreshold) return device;
     }
     auto it = byName_.find(name);
-    if (it == byName_.end()) return 0.0f;
-    for (const auto& w : it->second) {
+    if (it == byName_.end() || *it->second.pressed <= 0) return 0.0f;
+    for (const auto& w : it->second.axes) {
         auto axis = w.lock();
-        if (axis && std::fabs(axis->value) > kThreshold) return axis->value;
+        if (axis && axis->value.pressed()) return axis->value;
     }
     return 0.0f;
 }

@@ -18,7 +18,7 @@ namespace kits {
 class TouchAxisRegistry {
 public:
     // Magnitudes at or below this count as "not pressed".
-    static constexpr float kThreshold = 1e-8f;
+    static constexpr float kThreshold = AxisValue::kThreshold;
 
     explicit TouchAxisRegistry(engine::World&) {}
 
@@ -36,9 +36,14 @@ public:
 
 private:
     using AxisList = std::vector<std::weak_ptr<VirtualAxis>>;
-    // By the name an axis had when registered; each list in registration order. Vehicles ask for
-    // their axes several times a frame, so a look-up must not walk every registered axis.
-    engine::StringMap<AxisList> byName_;
+    // By the name an axis had when registered; each list in registration order, with the number
+    // of its axes that are pressed. Every vehicle asks for its axes several times a frame, and
+    // many controls share a name, so an unpressed name must not walk its list.
+    struct NameEntry {
+        AxisList axes;
+        std::shared_ptr<int> pressed = std::make_shared<int>(0);
+    };
+    engine::StringMap<NameEntry> byName_;
 };
 
 }  // namespace kits

@@ -3,12 +3,14 @@
 // it is enabled.
 #include <string>
 
+#include "kits/touch/AxisValue.h"
+
 namespace kits {
 
 struct VirtualAxis {
     explicit VirtualAxis(std::string axisName) : name(std::move(axisName)) {}
     std::string name;
-    float value = 0.0f;
+    AxisValue value;
 };
 
 }  // namespace kits

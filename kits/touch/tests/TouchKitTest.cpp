@@ -71,6 +71,31 @@ TEST(TouchAxisPriority, UnregisteredAndDeadAxesAreNotRead) {
     EXPECT_FLOAT_EQ(TouchInput::GetAxis("Jump"), 0.0f);
 }
 
+TEST(TouchAxisPriority, PressesAfterRegistrationReleasesAndDeathsAllShow) {
+    TestWorld tw;
+    std::vector<std::shared_ptr<VirtualAxis>> wheels;
+    for (int i = 0; i < 50; ++i) {
+        wheels.push_back(std::make_shared<VirtualAxis>("Horizontal"));
+        TouchInput::RegisterVirtualAxis(wheels.back());
+    }
+    EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);
+    wheels[40]->value = -0.5f;
+    wheels[10]->value = 0.25f;
+    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 0.25f) << "the earlier registered wins";
+    wheels[10]->value = 0.0f;
+    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), -0.5f);
+    wheels[40].reset();  // dies while pressed
+    EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);
+
+    TouchInput::UnregisterVirtualAxis(wheels[5]);
+    wheels[5]->value = 1.0f;  // pressed while not registered: not read
+    EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);
+    TouchInput::RegisterVirtualAxis(wheels[5]);
+    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 1.0f) << "registered again while pressed";
+    TouchInput::UnregisterVirtualAxis(wheels[5]);
+    EXPECT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f) << "unregistered while pressed";
+}
+
 class DpadTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterTouchTypes(TypeRegistry::Global()); }
