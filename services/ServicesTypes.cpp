@@ -7,6 +7,8 @@
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
+#include "services/promotion/PromotSystemManagers.h"
+#include "engine/reflect/Codec.h"
 
 void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<SDKComponent>();
@@ -15,4 +17,15 @@ void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<AnalyticsSington>();
     registry.Register<RatemeLevelHandler>();
     registry.Register<PromotScrollListPageSelect>();
+    using namespace PromotSystem;
+    engine::RegisterEnum<PromotResourceType>({{"Icon", PromotResourceType::Icon},
+                                              {"InterstitialHouseAd", PromotResourceType::InterstitialHouseAd},
+                                              {"RectangleHouseAd", PromotResourceType::RectangleHouseAd},
+                                              {"FullScreenHouseAd", PromotResourceType::FullScreenHouseAd},
+                                              {"ShortVideo", PromotResourceType::ShortVideo}});
+    engine::RegisterEnum<PromotPlatformType>({{"Unknown", PromotPlatformType::Unknown},
+                                              {"Android", PromotPlatformType::Android},
+                                              {"IOS", PromotPlatformType::IOS},
+                                              {"Android_TapTap", PromotPlatformType::Android_TapTap}});
+    registry.Register<PromotSystemManagers>();
 }

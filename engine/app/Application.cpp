@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -58,6 +59,20 @@ void Application::OpenURL(const std::string& url) {
 
 const std::vector<std::string>& Application::openedURLs() { return urls; }
 void Application::ClearOpenedURLs() { urls.clear(); }
+
+namespace {
+std::vector<std::string>& InstalledApps() {
+    static std::vector<std::string> apps;
+    return apps;
+}
+}  // namespace
+
+bool Application::IsAppInstalled(const std::string& packageId) {
+    const auto& apps = InstalledApps();
+    return !packageId.empty() && std::find(apps.begin(), apps.end(), packageId) != apps.end();
+}
+
+void Application::SetInstalledApps(std::vector<std::string> packageIds) { InstalledApps() = std::move(packageIds); }
 
 std::string SystemInfo::deviceUniqueIdentifier() {
     std::string id = Prefs::GetString(kDeviceIdKey);

@@ -38,6 +38,11 @@ public:
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();
+
+    // Whether another app is installed, by package id. The desktop has no package manager: the
+    // answer comes from a configured list (empty unless set).
+    static bool IsAppInstalled(const std::string& packageId);
+    static void SetInstalledApps(std::vector<std::string> packageIds);
 };
 
 class SystemInfo {
