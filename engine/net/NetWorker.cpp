@@ -26,7 +26,9 @@ struct Transfer {
     }
 };
 
-std::string TooLargeText(std::size_t cap) { return "Reply larger than " + std::to_string(cap) + " bytes"; }
+std::string TooLargeText(std::size_t cap) {
+    return "Reply larger than " + std::to_string(cap) + " bytes";
+}
 
 size_t WriteBody(char* bytes, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
@@ -45,7 +47,8 @@ size_t ReadHeader(char* bytes, size_t size, size_t count, void* user) {
     const size_t length = size * count;
     std::string line(bytes, length);
     if (line.rfind("HTTP/", 0) == 0) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.pop_back();
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+            line.pop_back();
         transfer->statusLine = line;
     }
     return length;
@@ -133,7 +136,8 @@ std::unique_ptr<Transfer> MakeTransfer(NetWorker::Job job) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!j.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, j.caBundle.c_str());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(j.timeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(std::min(j.connectTimeoutSeconds, j.timeoutSeconds)));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                     Milliseconds(std::min(j.connectTimeoutSeconds, j.timeoutSeconds)));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(j.maxResponseBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

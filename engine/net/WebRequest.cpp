@@ -15,7 +15,8 @@ std::filesystem::path& CaBundlePath() {
 class NetFramePoll {
 public:
     explicit NetFramePoll(World& world) : world_(world) {
-        hook_ = world.AddHook(FramePhase::FrameStart, [] { WebRequest::PollCompleted(); }, -100);
+        hook_ = world.AddHook(
+            FramePhase::FrameStart, [] { WebRequest::PollCompleted(); }, -100);
     }
     ~NetFramePoll() { world_.RemoveHook(hook_); }
 
@@ -72,12 +73,20 @@ void WebRequest::Deliver(Result&& result) {
     data_ = std::move(result.data);
 }
 
-void WebRequest::PollCompleted() { NetWorker::Instance().Poll(); }
+void WebRequest::PollCompleted() {
+    NetWorker::Instance().Poll();
+}
 
-void WebRequest::SetCaBundle(std::filesystem::path pemFile) { CaBundlePath() = std::move(pemFile); }
+void WebRequest::SetCaBundle(std::filesystem::path pemFile) {
+    CaBundlePath() = std::move(pemFile);
+}
 
-std::filesystem::path WebRequest::caBundle() { return CaBundlePath(); }
+std::filesystem::path WebRequest::caBundle() {
+    return CaBundlePath();
+}
 
-std::size_t WebRequest::InFlightCount() { return NetWorker::Instance().InFlight(); }
+std::size_t WebRequest::InFlightCount() {
+    return NetWorker::Instance().InFlight();
+}
 
 }  // namespace engine

@@ -16,14 +16,17 @@ namespace {
 
 using State = PromotResourceInfoLoaderState;
 
-double Now() { return engine::Time::realtimeSinceStartup(); }
+double Now() {
+    return engine::Time::realtimeSinceStartup();
+}
 
 }  // namespace
 
 bool PromotDownloadQueue::IsAllowedDownloadUrl(const std::string& url) {
     if (url.size() <= 8) return false;
     std::string scheme = url.substr(0, 8);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return scheme == "https://";
 }
 
@@ -34,7 +37,8 @@ double PromotDownloadQueue::BackoffSeconds(int failCount) const {
     return std::min(cap, base * std::pow(2.0, std::min(failCount - 1, 30)));
 }
 
-PromotLoader PromotDownloadQueue::GetResourceLoader(bool forceLoad, const PromotResponseBodyResourceInfo* resourceInfo) {
+PromotLoader PromotDownloadQueue::GetResourceLoader(bool forceLoad,
+                                                    const PromotResponseBodyResourceInfo* resourceInfo) {
     if (!resourceInfo) return nullptr;
     PromotLoaderList& loaders = PromotResourceInfoLoaderArray::GetLoaders(items, resourceInfo->resource_type);
     const int index = PromotResourceInfoLoader::IndexOf(loaders, *resourceInfo);
@@ -58,7 +62,8 @@ bool PromotDownloadQueue::DownloadsFull() const {
 
 void PromotDownloadQueue::StartLoadResourceDatas(const PromotLoader& loader, float delay) {
     if (!loader || loader->state == State::Success) return;
-    if (loader->InRequesting() && PromotResourceInfoLoader::Contains(inRequestingInfoLoaderList, loader)) return;
+    if (loader->InRequesting() && PromotResourceInfoLoader::Contains(inRequestingInfoLoaderList, loader))
+        return;
     // A loader that keeps failing waits out its back-off; asking again meanwhile does nothing.
     if (loader->state == State::Failed && Now() < loader->retryNotBefore) return;
     if (DownloadsFull()) {
@@ -97,7 +102,8 @@ engine::Routine PromotDownloadQueue::Download(PromotLoader loader, float delay) 
             bytes = request->data();
         } else {
             // A damaged or outdated file under this name would fail every load: drop it, fetch anew.
-            PromotDebug::LogError("Cached file does not match its md5, fetching again:" + loader->CacheFileName());
+            PromotDebug::LogError("Cached file does not match its md5, fetching again:" +
+                                  loader->CacheFileName());
             PromotCache::DeleteCachesDirFile(loader->CacheFileName());
         }
     }
@@ -116,7 +122,8 @@ engine::Routine PromotDownloadQueue::Download(PromotLoader loader, float delay) 
             if (request->error().empty()) {
                 bytes = request->data();
             } else {
-                PromotDebug::LogError("Download Error:" + request->error() + " " + loader->resourceInfo.ToString());
+                PromotDebug::LogError("Download Error:" + request->error() + " " +
+                                      loader->resourceInfo.ToString());
                 expired = request->error().find(owner_.expireErrorCode) != std::string::npos &&
                           request->text().find(owner_.expireErrorKeyWord) != std::string::npos;
             }

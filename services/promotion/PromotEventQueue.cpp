@@ -9,7 +9,8 @@ namespace PromotSystem {
 
 void PromotEventQueue::Add(const PromotEventSource& item) {
     if (!item.resourceIds || item.resourceIds->empty()) {
-        PromotDebug::LogError(item.name + " -> Null Promot Event Resource Ids of " + item.name + ", ", item.context);
+        PromotDebug::LogError(item.name + " -> Null Promot Event Resource Ids of " + item.name + ", ",
+                              item.context);
         return;
     }
     current.emplace_back(item.game_id, item.resourceIds);
@@ -26,9 +27,10 @@ void PromotEventQueue::TrySend() {
     batches_.push_back(std::move(batch));
     auto success = [this, id](PromotResponseBodyMessage reply) { Finish(id, true, reply.ToString()); };
     auto fail = [this, id](const std::string& text) { Finish(id, false, text); };
-    owner_.StartCoroutine(kind_ == Kind::Click
-                              ? ServerConnector::SendClickEvenst(success, fail, false, std::move(entries))
-                              : ServerConnector::SendDisplayedEvenst(success, fail, false, std::move(entries)));
+    owner_.StartCoroutine(
+        kind_ == Kind::Click
+            ? ServerConnector::SendClickEvenst(success, fail, false, std::move(entries))
+            : ServerConnector::SendDisplayedEvenst(success, fail, false, std::move(entries)));
 }
 
 void PromotEventQueue::Finish(std::uint64_t id, bool success, const std::string& text) {
@@ -36,8 +38,9 @@ void PromotEventQueue::Finish(std::uint64_t id, bool success, const std::string&
     if (it == batches_.end()) return;
     std::vector<PromotEventBodyPromotIDs> entries = std::move(it->entries);
     batches_.erase(it);
-    const char* handler = kind_ == Kind::Click ? (success ? "SendClickEventSuccess" : "SendClickEventFail")
-                                               : (success ? "SendDisplayedEventSuccess" : "SendDisplayedEventFail");
+    const char* handler = kind_ == Kind::Click
+                              ? (success ? "SendClickEventSuccess" : "SendClickEventFail")
+                              : (success ? "SendDisplayedEventSuccess" : "SendDisplayedEventFail");
     if (success) {
         PromotDebug::Log(std::string(handler) + ":" + text);
         return;

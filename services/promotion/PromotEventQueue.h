@@ -31,8 +31,8 @@ public:
     enum class Kind { Click, Display };
     PromotEventQueue(PromotSystemManagers& owner, Kind kind) : owner_(owner), kind_(kind) {}
 
-    std::vector<PromotEventBodyPromotIDs> current;    // currentClickEventIds / currentDisplayedEventIds
-    double preSendTime = 0.0;                          // unscaled time of the last batch start
+    std::vector<PromotEventBodyPromotIDs> current;  // currentClickEventIds / currentDisplayedEventIds
+    double preSendTime = 0.0;                       // unscaled time of the last batch start
 
     void Add(const PromotEventSource& item);
     void TrySend();

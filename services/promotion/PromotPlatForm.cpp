@@ -25,10 +25,12 @@ std::string HostFromEnvironment(const char* name, const char* fallback) {
 const std::vector<PromotPlatForm::PromotUrlKeys>& UrlKeys() {
     static const std::vector<PromotPlatForm::PromotUrlKeys> rows = [] {
         std::vector<PromotPlatForm::PromotUrlKeys> table;
-        table.push_back({PromotPlatformType::Android, "details?id=", "dev?id=", "developer?id=", "search?q=pub:",
-                         "market://", "https://" + PromotPlatForm::androidStoreWebHost() + "/store/apps/"});
+        table.push_back({PromotPlatformType::Android,
+                         "details?id=", "dev?id=", "developer?id=", "search?q=pub:", "market://",
+                         "https://" + PromotPlatForm::androidStoreWebHost() + "/store/apps/"});
         table.push_back({PromotPlatformType::IOS, "app/id", "developer/id", "", "",
-                         "itms://" + PromotPlatForm::iosStoreHost() + "/", "https://" + PromotPlatForm::iosStoreHost() + "/"});
+                         "itms://" + PromotPlatForm::iosStoreHost() + "/",
+                         "https://" + PromotPlatForm::iosStoreHost() + "/"});
         return table;
     }();
     return rows;
@@ -47,11 +49,12 @@ std::string& PromotPlatForm::iosStoreHost() {
 }
 
 std::string PromotPlatForm::PromotUrlKeys::ToString() const {
-    return "[" + std::string(EnumName(platformType)) + ", " + appUrlIdHeader + ", " + publisherUrlIdHeader + ", " +
-           publisherAppStoreUrlNameHeader + ", " + appStoreUrlStart + "]";
+    return "[" + std::string(EnumName(platformType)) + ", " + appUrlIdHeader + ", " + publisherUrlIdHeader +
+           ", " + publisherAppStoreUrlNameHeader + ", " + appStoreUrlStart + "]";
 }
 
-const PromotPlatForm::PromotUrlKeys* PromotPlatForm::PromotUrlKeys::GetPromotUrlKeys(PromotPlatformType platformType) {
+const PromotPlatForm::PromotUrlKeys* PromotPlatForm::PromotUrlKeys::GetPromotUrlKeys(
+    PromotPlatformType platformType) {
     for (const auto& row : UrlKeys())
         if (row.platformType == platformType) return &row;
     PromotDebug::PrintMessage("Didn't find " + std::string(EnumName(platformType)) + " url keys configure");
@@ -93,14 +96,15 @@ std::string PromotPlatForm::PromotUrlKeys::GetTargetId(const std::string& url) c
     return result;
 }
 
-std::string PromotPlatForm::PromotUrlKeys::CheckTargetUrl(const std::string& url, bool requireBrowerUrl) const {
+std::string PromotPlatForm::PromotUrlKeys::CheckTargetUrl(const std::string& url,
+                                                          bool requireBrowerUrl) const {
     bool app = false, name = false, publisherId = false;
     std::string id;
     if (!GetTargetId(url, app, name, publisherId, id)) return url;
     const bool web = requireBrowerUrl || (publisherId && platformType == PromotPlatformType::Android);
     const std::string& start = web ? browerUrlStart : appStoreUrlStart;
-    const std::string& header = app           ? appUrlIdHeader
-                                : publisherId ? publisherUrlIdHeader
+    const std::string& header = app                ? appUrlIdHeader
+                                : publisherId      ? publisherUrlIdHeader
                                 : requireBrowerUrl ? publisherBrowerUrlNameHeader
                                                    : publisherAppStoreUrlNameHeader;
     return start + header + id;

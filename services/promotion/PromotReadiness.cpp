@@ -9,7 +9,8 @@ namespace PromotSystem {
 namespace {
 
 bool Shares(const std::vector<PromotResourceType>& a, const std::vector<PromotResourceType>& b) {
-    return std::any_of(a.begin(), a.end(), [&](PromotResourceType t) { return std::find(b.begin(), b.end(), t) != b.end(); });
+    return std::any_of(a.begin(), a.end(),
+                       [&](PromotResourceType t) { return std::find(b.begin(), b.end(), t) != b.end(); });
 }
 
 }  // namespace
@@ -51,8 +52,9 @@ PromotGame PromotReadiness::Choose(const PromotGameList& candidates, PromotGameL
     if (pool.size() == 1) return pool.front();
     PromotGameList scratch = pool;
     if (cullItem && !cullItem->game_id.empty()) {
-        const auto it = std::find_if(scratch.begin(), scratch.end(),
-                                     [&](const PromotGame& g) { return g && g->game_id == cullItem->game_id; });
+        const auto it = std::find_if(scratch.begin(), scratch.end(), [&](const PromotGame& g) {
+            return g && g->game_id == cullItem->game_id;
+        });
         if (it != scratch.end()) scratch.erase(it);
     }
     const int n = static_cast<int>(scratch.size());
@@ -62,7 +64,8 @@ PromotGame PromotReadiness::Choose(const PromotGameList& candidates, PromotGameL
 
 PromotReadyGroup PromotReadiness::GroupFor(std::vector<PromotResourceType>& types) {
     if (types.size() > 1) std::sort(types.begin(), types.end());
-    for (auto it = unSpeicalItemResourceReadyInfoList.rbegin(); it != unSpeicalItemResourceReadyInfoList.rend(); ++it)
+    for (auto it = unSpeicalItemResourceReadyInfoList.rbegin();
+         it != unSpeicalItemResourceReadyInfoList.rend(); ++it)
         if ((*it)->resourceTypes == types) return *it;
     auto group = std::make_shared<PromotResourceReadyInfo>();
     group->resourceTypes = types;
@@ -88,7 +91,8 @@ void PromotReadiness::Tick(float unscaledDeltaTime) {
 void PromotReadiness::FreshResourceReadyGameList(bool forceFresh) {
     const auto& fresh = requireAutoFreshResourceTypes;
     if (forceFresh || Shares(owner_.promotBannerResourceTypes, fresh)) owner_.IsPromotBannerReady();
-    if (forceFresh || Shares(owner_.promotInterstitialResourceTypes, fresh)) owner_.IsPromotInterstitialReady();
+    if (forceFresh || Shares(owner_.promotInterstitialResourceTypes, fresh))
+        owner_.IsPromotInterstitialReady();
     if (forceFresh || Shares(owner_.promotFullScreenInterstitialResourceTypes, fresh))
         owner_.IsPromotFullScreenInterstitialReady();
     if (forceFresh || Shares(owner_.promotVideoResourceTypes, fresh)) owner_.IsPromotVideoReady();

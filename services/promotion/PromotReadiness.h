@@ -30,12 +30,14 @@ public:
     float autoFreshResourceTypeTimeLeft = 0.0f;
     std::vector<PromotResourceType> requireAutoFreshResourceTypes;
 
-    bool IsGameReady(const PromotGame& game, const std::vector<PromotResourceType>& types, bool allowDownloads);
+    bool IsGameReady(const PromotGame& game, const std::vector<PromotResourceType>& types,
+                     bool allowDownloads);
     // Rebuilt only when it doesn't hold as many games as the candidates.
     void RecomputeReadyList(const PromotGameList& candidates, PromotGameList& ready,
                             const std::vector<PromotResourceType>& types);
-    PromotGame Choose(const PromotGameList& candidates, PromotGameList& ready, const std::vector<PromotResourceType>& types,
-                      bool requireReady, const PromotGame& cullItem);
+    PromotGame Choose(const PromotGameList& candidates, PromotGameList& ready,
+                      const std::vector<PromotResourceType>& types, bool requireReady,
+                      const PromotGame& cullItem);
     // The group for these types (sorted in place first); made when there is none.
     PromotReadyGroup GroupFor(std::vector<PromotResourceType>& types);
 

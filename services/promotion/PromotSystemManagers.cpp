@@ -25,9 +25,13 @@ struct PromotManagerRun {
     bool firstInit = true;
 };
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
-bool SameId(const PromotGame& a, const PromotGame& b) { return a && b && a->game_id == b->game_id; }
+bool SameId(const PromotGame& a, const PromotGame& b) {
+    return a && b && a->game_id == b->game_id;
+}
 
 }  // namespace
 
@@ -78,7 +82,8 @@ void PromotSystemManagers::OnDestroy() {
 void PromotSystemManagers::Update() {
     if (!instance) instance = this;
     const std::string& active = engine::World::Current().activeScene().name;
-    if (nowLoadScene.empty()) nowLoadScene = active;
+    if (nowLoadScene.empty())
+        nowLoadScene = active;
     else if (active != nowLoadScene) {
         nowLoadScene = active;
         CheckAndRemoveInstallGames();
@@ -102,15 +107,21 @@ PromotPlatformType PromotSystemManagers::platform() {
 }
 
 void PromotSystemManagers::setCullInstalledGames(bool value) {
-    PromotDebug::PrintMessage(std::string("Change cullInstalledGames from :") + BoolText(_cullInstalledGames) +
-                              " -> To " + BoolText(value));
+    PromotDebug::PrintMessage(std::string("Change cullInstalledGames from :") +
+                              BoolText(_cullInstalledGames) + " -> To " + BoolText(value));
     _cullInstalledGames = value;
 }
 
-bool PromotSystemManagers::inActioning() { return ServerConnector::inActioning(); }
+bool PromotSystemManagers::inActioning() {
+    return ServerConnector::inActioning();
+}
 
-void PromotSystemManagers::SetDebug() { PromotDebug::SetDebug(debugFlag); }
-void PromotSystemManagers::SetDebug(bool flag) { PromotDebug::SetDebug(flag); }
+void PromotSystemManagers::SetDebug() {
+    PromotDebug::SetDebug(debugFlag);
+}
+void PromotSystemManagers::SetDebug(bool flag) {
+    PromotDebug::SetDebug(flag);
+}
 
 void PromotSystemManagers::ClampCacheResourceCount() {
     PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
@@ -142,8 +153,10 @@ void PromotSystemManagers::Init(bool forceClearAll) {
     displayedEvents.Reset();
     cacheGetPromotGameInfosCallbacks.clear();
     cacheGetUnPromotGameInfosCallbacks.clear();
-    if (forceClearAll) RequestPromotFlagFromServer();
-    else RequestPromotListFromServer();
+    if (forceClearAll)
+        RequestPromotFlagFromServer();
+    else
+        RequestPromotListFromServer();
 }
 
 // ---- flag and game start ----
@@ -166,7 +179,8 @@ void PromotSystemManagers::OnPromotFlagFail(const std::string& text) {
     PromotDebug::LogError("RequestPromotFlagFail:" + text);
     if (hasRetryRequestPromotFlag) return;
     hasRetryRequestPromotFlag = true;
-    if (!text.empty() && text.find("code") != std::string::npos && text.find("2001") != std::string::npos) return;
+    if (!text.empty() && text.find("code") != std::string::npos && text.find("2001") != std::string::npos)
+        return;
     PromotDebug::PrintMessage("Retry RequestPromotFlagFromServer");
     RequestPromotFlagFromServer();
 }
@@ -174,7 +188,9 @@ void PromotSystemManagers::OnPromotFlagFail(const std::string& text) {
 void PromotSystemManagers::SendGameStartEvent() {
     StartCoroutine(ServerConnector::SendGameStartEvent(
         bundle(), platform(),
-        [](PromotResponseBodyMessage r) { PromotDebug::PrintMessage("SendGameStartEventSuccess:" + r.ToString()); },
+        [](PromotResponseBodyMessage r) {
+            PromotDebug::PrintMessage("SendGameStartEventSuccess:" + r.ToString());
+        },
         [](const std::string& text) { PromotDebug::LogError("SendGameStartEventFail:" + text); }, false));
 }
 
@@ -187,7 +203,8 @@ void PromotSystemManagers::RequestPromotListFromServer() {
         return;
     }
     StartCoroutine(ServerConnector::RequestPromotGameList(
-        bundle(), platform(), [this](PromotResponseBodyOnPromotGames r) { OnPromotListSuccess(std::move(r)); },
+        bundle(), platform(),
+        [this](PromotResponseBodyOnPromotGames r) { OnPromotListSuccess(std::move(r)); },
         [this](const std::string& text) { OnPromotListFail(text); }, promotListResourceTypes));
 }
 
@@ -200,7 +217,8 @@ void PromotSystemManagers::OnPromotListFail(const std::string& text) {
     }
 }
 
-void PromotSystemManagers::KeepGamesWithTypes(PromotGameList& games, const std::vector<PromotResourceType>& types) const {
+void PromotSystemManagers::KeepGamesWithTypes(PromotGameList& games,
+                                              const std::vector<PromotResourceType>& types) const {
     std::erase_if(games, [&](const PromotGame& g) { return !g->HasResourcesOfTypes(types); });
 }
 
@@ -214,7 +232,8 @@ void PromotSystemManagers::OnPromotListSuccess(PromotResponseBodyOnPromotGames r
                                   ", game count:" + std::to_string(promotGames.size()));
         if (cullInstalledGames()) {
             PromotGameList kept;
-            for (auto& game : promotGames) (IsInstalled(*game) ? promotGames_Installed : kept).push_back(game);
+            for (auto& game : promotGames)
+                (IsInstalled(*game) ? promotGames_Installed : kept).push_back(game);
             promotGames = std::move(kept);
         }
         promotInterstitialGames.clear();
@@ -237,7 +256,8 @@ void PromotSystemManagers::OnPromotListSuccess(PromotResponseBodyOnPromotGames r
 // ---- inactive pages and replacements ----
 
 void PromotSystemManagers::RequestUnPromotListFromServer() {
-    PromotDebug::PrintMessage("RequestUnPromotListFromServer : target Page " + std::to_string(unPromotGamesCurrentPage));
+    PromotDebug::PrintMessage("RequestUnPromotListFromServer : target Page " +
+                              std::to_string(unPromotGamesCurrentPage));
     if (!enablePromot()) {
         OnUnPromotListFail(std::string(PromotDebug::HasDisablePromot));
         return;
@@ -259,16 +279,20 @@ void PromotSystemManagers::OnUnPromotListFail(const std::string& text) {
 void PromotSystemManagers::OnUnPromotListSuccess(PromotResponseBodyUnPromotGames reply) {
     try {
         PromotGameList page = std::move(reply.games);
-        PromotDebug::PrintMessage("GetUnPromotListSuccess:" + reply.ToString() + ", current page :" +
-                                  std::to_string(unPromotGamesCurrentPage) + ", game Count :" + std::to_string(page.size()));
+        PromotDebug::PrintMessage("GetUnPromotListSuccess:" + reply.ToString() +
+                                  ", current page :" + std::to_string(unPromotGamesCurrentPage) +
+                                  ", game Count :" + std::to_string(page.size()));
         if (page.empty()) {
-            PromotDebug::PrintMessage("RequestUnPromotListSuccess Reach End page :" + std::to_string(unPromotGamesCurrentPage));
+            PromotDebug::PrintMessage("RequestUnPromotListSuccess Reach End page :" +
+                                      std::to_string(unPromotGamesCurrentPage));
             unPromotGamesCurrentPage = -1;
         } else {
             ++unPromotGamesCurrentPage;
-            if (unPromotGamesPageElementCount == -1) unPromotGamesPageElementCount = static_cast<int>(page.size());
+            if (unPromotGamesPageElementCount == -1)
+                unPromotGamesPageElementCount = static_cast<int>(page.size());
             KeepGamesWithTypes(page, unPromotResourceTypes);
-            if (cullInstalledGames()) std::erase_if(page, [this](const PromotGame& g) { return IsInstalled(*g); });
+            if (cullInstalledGames())
+                std::erase_if(page, [this](const PromotGame& g) { return IsInstalled(*g); });
 
             if (promotGames_Installed.size() > promotGames_Addition.size() && !page.empty()) {
                 const size_t a = promotGames_Addition.size();
@@ -276,19 +300,23 @@ void PromotSystemManagers::OnUnPromotListSuccess(PromotResponseBodyUnPromotGames
                 for (size_t i = 0; a + i < promotGames_Installed.size() && i < page.size(); ++i) {
                     try {
                         if (!cullInstalledGames() || IsInstalled(*page[i])) continue;
-                        PromotDebug::PrintMessage("Replace Promot Target :" + promotGames_Installed[a + i]->ToString() +
-                                                  " with :" + page[i]->ToString());
+                        PromotDebug::PrintMessage(
+                            "Replace Promot Target :" + promotGames_Installed[a + i]->ToString() +
+                            " with :" + page[i]->ToString());
                         promotGames_Addition.push_back(page[i]);
                         picks.push_back(page[i]);
                     } catch (const std::exception& e) {
-                        PromotDebug::LogError("Deal Addition Game Error At " + page[i]->name + ", Error:" + e.what());
+                        PromotDebug::LogError("Deal Addition Game Error At " + page[i]->name +
+                                              ", Error:" + e.what());
                     }
                 }
                 std::erase_if(page, [&](const PromotGame& g) {
                     return std::find(picks.begin(), picks.end(), g) != picks.end();
                 });
-                if (!picks.empty()) RequestAdditionResource(picks);
-                else ResponsePromotGameInfos();
+                if (!picks.empty())
+                    RequestAdditionResource(picks);
+                else
+                    ResponsePromotGameInfos();
             } else {
                 ResponsePromotGameInfos();
             }
@@ -315,8 +343,9 @@ void PromotSystemManagers::RequestAdditionResource(const PromotGameList& picks) 
 
 void PromotSystemManagers::OnAdditionResourceSuccess(PromotResponseBodyAdditionPromotGames reply) {
     try {
-        PromotDebug::PrintMessage("RequestAdditionResourceSuccess: result count " + std::to_string(reply.results.size()) +
-                                  " old Promot Game Count " + std::to_string(promotGames.size()));
+        PromotDebug::PrintMessage("RequestAdditionResourceSuccess: result count " +
+                                  std::to_string(reply.results.size()) + " old Promot Game Count " +
+                                  std::to_string(promotGames.size()));
         for (const auto& result : reply.results) {
             try {
                 const auto it = std::find_if(promotGames_Addition.begin(), promotGames_Addition.end(),
@@ -330,12 +359,15 @@ void PromotSystemManagers::OnAdditionResourceSuccess(PromotResponseBodyAdditionP
                 if (result->HasResourcesOfTypes(promotListResourceTypes)) {
                     waiting->resources = result->resources;
                     promotGames.push_back(waiting);
-                    const std::string replaced =
-                        index < promotGames_Installed.size() ? promotGames_Installed[index]->ToString() : std::string();
-                    PromotDebug::PrintMessage("Replace Promot Success :" + replaced + " with :" + waiting->ToString());
+                    const std::string replaced = index < promotGames_Installed.size()
+                                                     ? promotGames_Installed[index]->ToString()
+                                                     : std::string();
+                    PromotDebug::PrintMessage("Replace Promot Success :" + replaced +
+                                              " with :" + waiting->ToString());
                 } else {
                     PromotDebug::LogError(
-                        "Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " + waiting->name);
+                        "Replace Promot Fail, Un Contain Promot Resource Type return back to unPromot " +
+                        waiting->name);
                     unPromotGames.push_back(waiting);
                 }
                 promotGames_Addition.erase(promotGames_Addition.begin() + static_cast<long>(index));
@@ -383,7 +415,9 @@ void PromotSystemManagers::CheckAndRemoveInstallGames() {
         if (IsInstalled(*game)) ids.push_back(game->game_id);
     simulateInstallInEditor = false;
     auto drop = [&](PromotGameList& list) {
-        std::erase_if(list, [&](const PromotGame& g) { return std::find(ids.begin(), ids.end(), g->game_id) != ids.end(); });
+        std::erase_if(list, [&](const PromotGame& g) {
+            return std::find(ids.begin(), ids.end(), g->game_id) != ids.end();
+        });
     };
     drop(promotGames);
     drop(promotInterstitialGames);
@@ -399,8 +433,8 @@ void PromotSystemManagers::CheckAndRemoveInstallGames() {
 
 // ---- views' list requests ----
 
-std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetPromotGameInfos(engine::Object* item,
-                                                                             GetGameInfoRequest::Callback callback) {
+std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetPromotGameInfos(
+    engine::Object* item, GetGameInfoRequest::Callback callback) {
     auto request = std::make_shared<GetGameInfoRequest>();
     request->item = item;
     request->hasItem = item != nullptr;
@@ -432,9 +466,8 @@ void PromotSystemManagers::ResponsePromotGameInfos() {
     }
 }
 
-std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetUnPromotGameInfos(engine::Object* item,
-                                                                               GetGameInfoRequest::Callback callback,
-                                                                               int startIndex) {
+std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetUnPromotGameInfos(
+    engine::Object* item, GetGameInfoRequest::Callback callback, int startIndex) {
     auto request = std::make_shared<GetGameInfoRequest>();
     request->item = item;
     request->hasItem = item != nullptr;
@@ -442,7 +475,8 @@ std::shared_ptr<GetGameInfoRequest> PromotSystemManagers::GetUnPromotGameInfos(e
     request->targetIndex = startIndex;
     cacheGetUnPromotGameInfosCallbacks.push_back(request);
     ResponseUnPromotGameInfos();
-    if (!inActioning() && static_cast<int>(unPromotGames.size()) < startIndex + unPromotGamesPageElementCount &&
+    if (!inActioning() &&
+        static_cast<int>(unPromotGames.size()) < startIndex + unPromotGamesPageElementCount &&
         !HasReachUnPromotListEnd())
         RequestUnPromotListFromServer();
     return request;
@@ -489,7 +523,8 @@ bool PromotSystemManagers::IsPromotBannerReady() {
 
 bool PromotSystemManagers::IsPromotInterstitialReady() {
     if (!enablePromot()) return false;
-    return !readiness.promotInterstitialResourceReadyGames.empty() || GetPromotInterstitialInfo(true, nullptr) != nullptr;
+    return !readiness.promotInterstitialResourceReadyGames.empty() ||
+           GetPromotInterstitialInfo(true, nullptr) != nullptr;
 }
 
 bool PromotSystemManagers::IsPromotFullScreenInterstitialReady() {
@@ -513,30 +548,36 @@ PromotGame PromotSystemManagers::GetPromotInterstitialInfo(bool requireReady, co
                             promotInterstitialResourceTypes, requireReady, cullItem);
 }
 
-PromotGame PromotSystemManagers::GetPromotFullScreenInterstitialInfo(bool requireReady, const PromotGame& cullItem) {
-    return readiness.Choose(promotFullScreenInterstitialGames, readiness.promotFullScreenInterstitialResourceReadyGames,
+PromotGame PromotSystemManagers::GetPromotFullScreenInterstitialInfo(bool requireReady,
+                                                                     const PromotGame& cullItem) {
+    return readiness.Choose(promotFullScreenInterstitialGames,
+                            readiness.promotFullScreenInterstitialResourceReadyGames,
                             promotFullScreenInterstitialResourceTypes, requireReady, cullItem);
 }
 
 PromotGame PromotSystemManagers::GetPromotVideoInfo(bool requireReady, const PromotGame& cullItem) {
-    return readiness.Choose(promotVideoGames, readiness.promotVideoResourceReadyGames, promotVideoResourceTypes,
-                            requireReady, cullItem);
+    return readiness.Choose(promotVideoGames, readiness.promotVideoResourceReadyGames,
+                            promotVideoResourceTypes, requireReady, cullItem);
 }
 
-bool PromotSystemManagers::IsPromotResourceReady(PromotReadyGroup& target, std::vector<PromotResourceType>& types) {
+bool PromotSystemManagers::IsPromotResourceReady(PromotReadyGroup& target,
+                                                 std::vector<PromotResourceType>& types) {
     if (types.empty() || !enablePromot()) return false;
     if (!target || target->resourceTypes != types) target = readiness.GroupFor(types);
-    return !target->resourceReadyGames.empty() || GetPromotResourceInfo(target, true, types, nullptr) != nullptr;
+    return !target->resourceReadyGames.empty() ||
+           GetPromotResourceInfo(target, true, types, nullptr) != nullptr;
 }
 
 PromotGame PromotSystemManagers::GetPromotResourceInfo(PromotReadyGroup& target, bool requireReady,
                                                        std::vector<PromotResourceType>& types,
                                                        const PromotGame& cullItem) {
     if (!target || target->resourceTypes != types) target = readiness.GroupFor(types);
-    return readiness.Choose(promotGames, target->resourceReadyGames, target->resourceTypes, requireReady, cullItem);
+    return readiness.Choose(promotGames, target->resourceReadyGames, target->resourceTypes, requireReady,
+                            cullItem);
 }
 
-bool PromotSystemManagers::IsPromotResourceReady(int gameCount, const std::vector<PromotResourceType>& types) {
+bool PromotSystemManagers::IsPromotResourceReady(int gameCount,
+                                                 const std::vector<PromotResourceType>& types) {
     const size_t count = std::min(promotGames.size(), static_cast<size_t>(std::max(gameCount, 0)));
     for (size_t i = 0; i < count; ++i)
         if (!readiness.IsGameReady(promotGames[i], types, true)) return false;
@@ -568,10 +609,12 @@ void PromotSystemManagers::Describe(engine::TypeBuilder<PromotSystemManagers>& t
     t.Field("cullInstalledGames", &PromotSystemManagers::_cullInstalledGames);
     t.Field("promotListResourceTypes", &PromotSystemManagers::promotListResourceTypes);
     t.Field("promotInterstitialResourceTypes", &PromotSystemManagers::promotInterstitialResourceTypes);
-    t.Field("promotFullScreenInterstitialResourceTypes", &PromotSystemManagers::promotFullScreenInterstitialResourceTypes);
+    t.Field("promotFullScreenInterstitialResourceTypes",
+            &PromotSystemManagers::promotFullScreenInterstitialResourceTypes);
     t.Field("promotVideoResourceTypes", &PromotSystemManagers::promotVideoResourceTypes);
     t.Field("autoFreshResourceTypeTimeInterval", &PromotSystemManagers::autoFreshResourceTypeTimeInterval);
-    t.Field("preLoadPromotInterstitialResourceCount", &PromotSystemManagers::preLoadPromotInterstitialResourceCount);
+    t.Field("preLoadPromotInterstitialResourceCount",
+            &PromotSystemManagers::preLoadPromotInterstitialResourceCount);
     t.Field("failReconnectDelay", &PromotSystemManagers::failReconnectDelay);
     t.Field("maxVideoCacheResourceCount", &PromotSystemManagers::maxVideoCacheResourceCount);
     t.Field("maxImageCacheResourceCount", &PromotSystemManagers::maxImageCacheResourceCount);

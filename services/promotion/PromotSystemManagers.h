@@ -120,8 +120,10 @@ public:
 
     bool IsInstalled(const PromotResponseBodyGameInfo& gameInfo);
 
-    std::shared_ptr<GetGameInfoRequest> GetPromotGameInfos(engine::Object* item, GetGameInfoRequest::Callback callback);
-    std::shared_ptr<GetGameInfoRequest> GetUnPromotGameInfos(engine::Object* item, GetGameInfoRequest::Callback callback,
+    std::shared_ptr<GetGameInfoRequest> GetPromotGameInfos(engine::Object* item,
+                                                           GetGameInfoRequest::Callback callback);
+    std::shared_ptr<GetGameInfoRequest> GetUnPromotGameInfos(engine::Object* item,
+                                                             GetGameInfoRequest::Callback callback,
                                                              int startIndex);
 
     // Downloads.
@@ -131,7 +133,9 @@ public:
     void StartLoadResourceDatas(const PromotLoader& loader, float delay = 0.0f) {
         downloads.StartLoadResourceDatas(loader, delay);
     }
-    void StartReLoadFailResourceDatas(const PromotLoader& loader) { downloads.StartReLoadFailResourceDatas(loader); }
+    void StartReLoadFailResourceDatas(const PromotLoader& loader) {
+        downloads.StartReLoadFailResourceDatas(loader);
+    }
     void ClampCacheResourceCount();
 
     // Readiness.
@@ -141,11 +145,13 @@ public:
     bool IsPromotVideoReady();
     PromotGame GetPromotBannerInfo(bool requireReady = true, const PromotGame& cullItem = nullptr);
     PromotGame GetPromotInterstitialInfo(bool requireReady = true, const PromotGame& cullItem = nullptr);
-    PromotGame GetPromotFullScreenInterstitialInfo(bool requireReady = true, const PromotGame& cullItem = nullptr);
+    PromotGame GetPromotFullScreenInterstitialInfo(bool requireReady = true,
+                                                   const PromotGame& cullItem = nullptr);
     PromotGame GetPromotVideoInfo(bool requireReady = true, const PromotGame& cullItem = nullptr);
     bool IsPromotResourceReady(PromotReadyGroup& target, std::vector<PromotResourceType>& resourceTypes);
     PromotGame GetPromotResourceInfo(PromotReadyGroup& target, bool requireReady,
-                                     std::vector<PromotResourceType>& resourceTypes, const PromotGame& cullItem = nullptr);
+                                     std::vector<PromotResourceType>& resourceTypes,
+                                     const PromotGame& cullItem = nullptr);
     bool IsPromotResourceReady(int gameCount, const std::vector<PromotResourceType>& resourceTypes);
     static bool bannerLoaded();
     void AddNewResourceLoad(PromotResourceType type) { readiness.AddNewResourceLoad(type); }

@@ -43,8 +43,8 @@ const Credentials& SharedCredentials() {
         X509_gmtime_adj(X509_getm_notAfter(certificate), 7 * 24 * 3600);
         X509_set_pubkey(certificate, credentials.key);
         X509_NAME* name = X509_get_subject_name(certificate);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                                   -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(certificate, name);
         AddExtension(certificate, NID_basic_constraints, "critical,CA:TRUE");
         AddExtension(certificate, NID_key_usage, "critical,digitalSignature,keyCertSign");
@@ -91,7 +91,8 @@ bool LoopbackHttpsServer::Start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 500 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return server_->is_running();
 }
 
@@ -105,7 +106,8 @@ void LoopbackHttpsServer::Stop() {
 
 void LoopbackHttpsServer::SleepUnlessStopping(std::chrono::milliseconds duration) const {
     const auto end = std::chrono::steady_clock::now() + duration;
-    while (!stopping_ && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!stopping_ && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 }  // namespace parkway_testing

@@ -28,8 +28,10 @@ class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& s = server_.server();
-        s.Get("/hello", [](const httplib::Request&, httplib::Response& r) { r.set_content("hello", "text/plain"); });
-        s.Post("/echo", [](const httplib::Request& q, httplib::Response& r) { r.set_content(q.body, "text/plain"); });
+        s.Get("/hello",
+              [](const httplib::Request&, httplib::Response& r) { r.set_content("hello", "text/plain"); });
+        s.Post("/echo",
+               [](const httplib::Request& q, httplib::Response& r) { r.set_content(q.body, "text/plain"); });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& r) {
             r.status = 404;
             r.set_content("<Error>gone</Error>", "text/plain");
@@ -42,14 +44,15 @@ protected:
             r.set_content(std::string(300000, 'x'), "application/octet-stream");
         });
         s.Get("/big-chunked", [](const httplib::Request&, httplib::Response& r) {
-            r.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
-                if (offset >= 300000) {
-                    sink.done();
-                    return true;
-                }
-                const std::string chunk(10000, 'y');
-                return sink.write(chunk.data(), chunk.size());
-            });
+            r.set_chunked_content_provider("application/octet-stream",
+                                           [](size_t offset, httplib::DataSink& sink) {
+                                               if (offset >= 300000) {
+                                                   sink.done();
+                                                   return true;
+                                               }
+                                               const std::string chunk(10000, 'y');
+                                               return sink.write(chunk.data(), chunk.size());
+                                           });
         });
         s.Get("/moved", [this](const httplib::Request&, httplib::Response& r) {
             r.set_redirect(server_.baseUrl() + "/hello");

@@ -34,8 +34,12 @@ std::string WithSlash(const std::filesystem::path& path) {
     return text;
 }
 
-bool IsIdChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
-bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool IsIdChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
+bool IsAlnum(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
 std::string Keep(std::string_view text, bool (*allowed)(char), size_t limit) {
     std::string out;
@@ -79,7 +83,7 @@ std::string AccessTimeText(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return "?";
     char buffer[64];
-    std::tm local {};
+    std::tm local{};
     localtime_r(&info.st_atime, &local);
     std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
     return buffer;
@@ -97,7 +101,8 @@ void TrimGroup(std::vector<CachedFile>& files, int limit) {
     for (size_t i = files.size(); i-- > static_cast<size_t>(limit);) {
         const std::string accessed = AccessTimeText(files[i].path);
         if (engine::files::Delete(files[i].path))
-            PromotDebug::PrintMessage("Delete Cache File" + files[i].path.filename().string() + " -> " + accessed);
+            PromotDebug::PrintMessage("Delete Cache File" + files[i].path.filename().string() + " -> " +
+                                      accessed);
     }
 }
 
@@ -124,7 +129,8 @@ std::string PromotCache::CacheFileName(const PromotResponseBodyResourceInfo& inf
     if (dot == std::string::npos) {
         tail = Keep(info.name, &IsIdChar, kMaxIdLength);
     } else {
-        const std::string extension = Keep(std::string_view(info.name).substr(dot + 1), &IsAlnum, kMaxExtensionLength);
+        const std::string extension =
+            Keep(std::string_view(info.name).substr(dot + 1), &IsAlnum, kMaxExtensionLength);
         if (!extension.empty()) tail = "." + extension;
     }
     if (id.empty() && tail.empty()) return {};
@@ -139,7 +145,8 @@ bool PromotCache::IsCacheFileName(std::string_view name) {
     if (i == 0 || i >= name.size() || name[i] != '_') return false;
     ++i;
     const size_t dot = name.find('.', i);
-    const std::string_view stem = name.substr(i, dot == std::string_view::npos ? std::string_view::npos : dot - i);
+    const std::string_view stem =
+        name.substr(i, dot == std::string_view::npos ? std::string_view::npos : dot - i);
     if (!std::all_of(stem.begin(), stem.end(), IsIdChar)) return false;
     if (dot == std::string_view::npos) return !stem.empty();
     const std::string_view extension = name.substr(dot + 1);
@@ -159,19 +166,23 @@ std::string PromotCache::SaveFileToCachesDir(std::string_view fileName, const st
                                              bool overrideFile) {
     const std::string path = GetCacheFullPath(fileName);
     if (path.empty()) {
-        PromotDebug::LogError("SaveFileToCachesDir refused file name outside the cache:" + std::string(fileName));
+        PromotDebug::LogError("SaveFileToCachesDir refused file name outside the cache:" +
+                              std::string(fileName));
         return {};
     }
     if (!overrideFile && engine::files::Exists(path)) return path;
     if (!engine::files::WriteAllBytes(path, data)) {
-        PromotDebug::LogError("SaveFileToCachesDir WriteAllBytes :" + path + "-> bytes:" + std::to_string(data.size()) +
+        PromotDebug::LogError("SaveFileToCachesDir WriteAllBytes :" + path +
+                              "-> bytes:" + std::to_string(data.size()) +
                               " ExceptionType IOException --> Error:write failed");
         return {};
     }
     return path;
 }
 
-bool PromotCache::CheckCachesDirFileExit(std::string_view fileName) { return !CheckCachesDirFileExitPath(fileName).empty(); }
+bool PromotCache::CheckCachesDirFileExit(std::string_view fileName) {
+    return !CheckCachesDirFileExitPath(fileName).empty();
+}
 
 std::string PromotCache::CheckCachesDirFileExitPath(std::string_view fileName) {
     const std::string path = GetCacheFullPath(fileName);

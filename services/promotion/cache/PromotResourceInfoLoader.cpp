@@ -14,11 +14,16 @@ namespace PromotSystem {
 
 const char* EnumName(PromotResourceInfoLoaderState state) {
     switch (state) {
-        case PromotResourceInfoLoaderState::None: return "None";
-        case PromotResourceInfoLoaderState::InRequesting: return "InRequesting";
-        case PromotResourceInfoLoaderState::Success: return "Success";
-        case PromotResourceInfoLoaderState::Failed: return "Failed";
-        case PromotResourceInfoLoaderState::DelayInRequesting: return "DelayInRequesting";
+        case PromotResourceInfoLoaderState::None:
+            return "None";
+        case PromotResourceInfoLoaderState::InRequesting:
+            return "InRequesting";
+        case PromotResourceInfoLoaderState::Success:
+            return "Success";
+        case PromotResourceInfoLoaderState::Failed:
+            return "Failed";
+        case PromotResourceInfoLoaderState::DelayInRequesting:
+            return "DelayInRequesting";
     }
     return "None";
 }
@@ -37,14 +42,17 @@ void PromotResourceInfoLoader::ResetInfo(PromotResponseBodyResourceInfo info) {
     retryNotBefore = 0.0;
 }
 
-std::string PromotResourceInfoLoader::CacheFileName() const { return PromotCache::CacheFileName(resourceInfo); }
+std::string PromotResourceInfoLoader::CacheFileName() const {
+    return PromotCache::CacheFileName(resourceInfo);
+}
 
 std::string PromotResourceInfoLoader::GetCachesDirFilePath() const {
     const std::string name = CacheFileName();
     return name.empty() ? std::string() : PromotCache::CheckCachesDirFileExitPath(name);
 }
 
-bool PromotResourceInfoLoader::CheckMd5(const std::vector<std::uint8_t>& bytes, const std::string& fileMd5Value) {
+bool PromotResourceInfoLoader::CheckMd5(const std::vector<std::uint8_t>& bytes,
+                                        const std::string& fileMd5Value) {
     const std::string computed = engine::Md5Hex(bytes);
     if (computed == fileMd5Value) return true;
     PromotDebug::LogError("FileMD5:" + fileMd5Value + ", current md5 " + computed);
@@ -88,8 +96,8 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
     texture->width = image->width;
     texture->height = image->height;
     texture->pixels = std::move(image->pixels);
-    _sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(texture->width),
-                                                           static_cast<float>(texture->height)));
+    _sprite = engine::Sprite::Create(
+        texture, engine::Rect(0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)));
     if (!_sprite) Fail("picture not made");
     return _sprite;
 }
@@ -104,7 +112,8 @@ std::string PromotResourceInfoLoader::GetFilePath() {
     return _filePath;
 }
 
-int PromotResourceInfoLoader::IndexOf(const PromotLoaderList& list, const PromotResponseBodyResourceInfo& info) {
+int PromotResourceInfoLoader::IndexOf(const PromotLoaderList& list,
+                                      const PromotResponseBodyResourceInfo& info) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i] && list[i]->resourceInfo.resource_id == info.resource_id) return static_cast<int>(i);
     return -1;

@@ -14,7 +14,13 @@ class Sprite;
 
 namespace PromotSystem {
 
-enum class PromotResourceInfoLoaderState { None = 0, InRequesting = 1, Success = 2, Failed = 3, DelayInRequesting = 4 };
+enum class PromotResourceInfoLoaderState {
+    None = 0,
+    InRequesting = 1,
+    Success = 2,
+    Failed = 3,
+    DelayInRequesting = 4
+};
 const char* EnumName(PromotResourceInfoLoaderState state);
 
 class PromotResourceInfoLoader;
@@ -77,7 +83,8 @@ struct PromotResourceInfoLoaderArray {
     PromotResourceType resourceType = PromotResourceType::Icon;
     PromotLoaderList loaders;
 
-    static PromotLoaderList& GetLoaders(std::vector<PromotResourceInfoLoaderArray>& list, PromotResourceType type);
+    static PromotLoaderList& GetLoaders(std::vector<PromotResourceInfoLoaderArray>& list,
+                                        PromotResourceType type);
 };
 
 }  // namespace PromotSystem

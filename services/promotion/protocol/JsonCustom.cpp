@@ -14,7 +14,9 @@ using In = nlohmann::json;
 constexpr size_t kMaxGamesPerList = 1000;
 constexpr size_t kMaxResourcesPerGame = 64;
 
-std::string Dump(const Out& value) { return value.dump(-1, ' ', false, Out::error_handler_t::replace); }
+std::string Dump(const Out& value) {
+    return value.dump(-1, ' ', false, Out::error_handler_t::replace);
+}
 
 void Write(Out& out, const PromotRequestBodyGameKey& body) {
     out["bundle"] = body.bundle;
@@ -47,8 +49,10 @@ PromotResponseBodyResourceInfo ReadResource(const In& object) {
     const auto type = object.find("resource_type");
     if (type != object.end() && type->is_number_integer()) {
         const auto value = type->get<long long>();
-        if (value >= 0 && value <= 4) resource.resource_type = static_cast<PromotResourceType>(value);
-        else resource.resource_type = static_cast<PromotResourceType>(-1);  // matches no wanted type
+        if (value >= 0 && value <= 4)
+            resource.resource_type = static_cast<PromotResourceType>(value);
+        else
+            resource.resource_type = static_cast<PromotResourceType>(-1);  // matches no wanted type
     }
     ReadText(object, "name", resource.name);
     ReadText(object, "size", resource.size);
@@ -195,8 +199,10 @@ std::optional<T> JsonCustom::ToObject(std::string_view json, bool& successFlag) 
     successFlag = false;
     std::string reason;
     In parsed = In::parse(json.begin(), json.end(), nullptr, false);
-    if (parsed.is_discarded()) reason = "not valid JSON";
-    else if (!parsed.is_object()) reason = "not a JSON object";
+    if (parsed.is_discarded())
+        reason = "not valid JSON";
+    else if (!parsed.is_object())
+        reason = "not a JSON object";
     if (!reason.empty()) {
         PromotDebug::LogError(std::string("JsonTo ") + Reader<T>::name + " Error:" + std::string(json) +
                               " -> Exception:" + reason);
@@ -208,11 +214,16 @@ std::optional<T> JsonCustom::ToObject(std::string_view json, bool& successFlag) 
     return record;
 }
 
-template std::optional<PromotResponseBodyMessage> JsonCustom::ToObject<PromotResponseBodyMessage>(std::string_view, bool&);
-template std::optional<PromotResponseBodyPromotFlag> JsonCustom::ToObject<PromotResponseBodyPromotFlag>(std::string_view, bool&);
-template std::optional<PromotResponseBodyOnPromotGames> JsonCustom::ToObject<PromotResponseBodyOnPromotGames>(std::string_view, bool&);
-template std::optional<PromotResponseBodyUnPromotGames> JsonCustom::ToObject<PromotResponseBodyUnPromotGames>(std::string_view, bool&);
-template std::optional<PromotResponseBodyAdditionPromotGames> JsonCustom::ToObject<PromotResponseBodyAdditionPromotGames>(std::string_view, bool&);
+template std::optional<PromotResponseBodyMessage> JsonCustom::ToObject<PromotResponseBodyMessage>(
+    std::string_view, bool&);
+template std::optional<PromotResponseBodyPromotFlag> JsonCustom::ToObject<PromotResponseBodyPromotFlag>(
+    std::string_view, bool&);
+template std::optional<PromotResponseBodyOnPromotGames> JsonCustom::ToObject<PromotResponseBodyOnPromotGames>(
+    std::string_view, bool&);
+template std::optional<PromotResponseBodyUnPromotGames> JsonCustom::ToObject<PromotResponseBodyUnPromotGames>(
+    std::string_view, bool&);
+template std::optional<PromotResponseBodyAdditionPromotGames>
+JsonCustom::ToObject<PromotResponseBodyAdditionPromotGames>(std::string_view, bool&);
 
 std::vector<std::string> JsonCustom::EnumIntToString(const std::vector<PromotResourceType>& types) {
     std::vector<std::string> texts;

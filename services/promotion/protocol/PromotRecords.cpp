@@ -32,26 +32,37 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 const char* EnumName(PromotResourceType type) {
     switch (type) {
-        case PromotResourceType::Icon: return "Icon";
-        case PromotResourceType::InterstitialHouseAd: return "InterstitialHouseAd";
-        case PromotResourceType::RectangleHouseAd: return "RectangleHouseAd";
-        case PromotResourceType::FullScreenHouseAd: return "FullScreenHouseAd";
-        case PromotResourceType::ShortVideo: return "ShortVideo";
+        case PromotResourceType::Icon:
+            return "Icon";
+        case PromotResourceType::InterstitialHouseAd:
+            return "InterstitialHouseAd";
+        case PromotResourceType::RectangleHouseAd:
+            return "RectangleHouseAd";
+        case PromotResourceType::FullScreenHouseAd:
+            return "FullScreenHouseAd";
+        case PromotResourceType::ShortVideo:
+            return "ShortVideo";
     }
     return "Unknown";
 }
 
 const char* EnumName(PromotPlatformType type) {
     switch (type) {
-        case PromotPlatformType::Unknown: return "Unknown";
-        case PromotPlatformType::Android: return "Android";
-        case PromotPlatformType::IOS: return "IOS";
-        case PromotPlatformType::Android_TapTap: return "Android_TapTap";
+        case PromotPlatformType::Unknown:
+            return "Unknown";
+        case PromotPlatformType::Android:
+            return "Android";
+        case PromotPlatformType::IOS:
+            return "IOS";
+        case PromotPlatformType::Android_TapTap:
+            return "Android_TapTap";
     }
     return "Unknown";
 }
 
-std::string DecimalText(PromotPlatformType type) { return std::to_string(static_cast<int>(type)); }
+std::string DecimalText(PromotPlatformType type) {
+    return std::to_string(static_cast<int>(type));
+}
 
 PromotRequestBodyGameKey::PromotRequestBodyGameKey(std::string b, PromotPlatformType p)
     : bundle(std::move(b)), platform(DecimalText(p)) {}
@@ -68,17 +79,21 @@ PromotRequestBodyGameResource::PromotRequestBodyGameResource(std::string gameId,
                                                              const std::vector<PromotResourceType>& types)
     : game_id(std::move(gameId)), resource_type(DecimalTexts(types)) {}
 
-PromotRequestBodyGameResource::PromotRequestBodyGameResource(std::string gameId, std::vector<std::string> decimalTypes)
+PromotRequestBodyGameResource::PromotRequestBodyGameResource(std::string gameId,
+                                                             std::vector<std::string> decimalTypes)
     : game_id(std::move(gameId)), resource_type(std::move(decimalTypes)) {}
 
-PromotEventBodyClientDevice::PromotEventBodyClientDevice(std::string b, PromotPlatformType p, std::string deviceId)
+PromotEventBodyClientDevice::PromotEventBodyClientDevice(std::string b, PromotPlatformType p,
+                                                         std::string deviceId)
     : PromotRequestBodyGameKey(std::move(b), p), device_id(std::move(deviceId)) {}
 
-PromotEventBodyPromotIDs::PromotEventBodyPromotIDs(std::string gameId, std::shared_ptr<std::vector<std::string>> ids)
-    : game_id(std::move(gameId)), resource_ids(ids ? std::move(ids) : std::make_shared<std::vector<std::string>>()) {}
+PromotEventBodyPromotIDs::PromotEventBodyPromotIDs(std::string gameId,
+                                                   std::shared_ptr<std::vector<std::string>> ids)
+    : game_id(std::move(gameId)),
+      resource_ids(ids ? std::move(ids) : std::make_shared<std::vector<std::string>>()) {}
 
-PromotEventBodyDeviceAndPromotIds::PromotEventBodyDeviceAndPromotIds(std::string deviceId,
-                                                                     std::vector<PromotEventBodyPromotIDs> ids)
+PromotEventBodyDeviceAndPromotIds::PromotEventBodyDeviceAndPromotIds(
+    std::string deviceId, std::vector<PromotEventBodyPromotIDs> ids)
     : device_id(std::move(deviceId)), info(std::move(ids)) {}
 
 std::string PromotResponseBodyResourceInfo::ToString() const {
@@ -95,7 +110,9 @@ std::string PromotResponseBodyResourceInfo::GetCacheFileName() const {
     return std::to_string(static_cast<int>(resource_type)) + "_" + resource_id + tail;
 }
 
-std::string PromotResponseBodyGameInfo::ToString() const { return game_id + ", " + name + ", " + url; }
+std::string PromotResponseBodyGameInfo::ToString() const {
+    return game_id + ", " + name + ", " + url;
+}
 
 std::string PromotResponseBodyGameInfo::GetRatingValueShowString() const {
     char buffer[64];
@@ -118,19 +135,21 @@ std::string PromotResponseBodyGameInfoAndResource::ToString() const {
     return PromotResponseBodyGameInfo::ToString() + " " + std::to_string(resources.size());
 }
 
-const PromotResponseBodyResourceInfo* PromotResponseBodyGameInfoAndResource::GetResource(PromotResourceType type,
-                                                                                         bool logTargetTypeError) const {
+const PromotResponseBodyResourceInfo* PromotResponseBodyGameInfoAndResource::GetResource(
+    PromotResourceType type, bool logTargetTypeError) const {
     if (resources.empty()) {
         PromotDebug::PrintMessage(name + " Empty Resource List, Require " + EnumName(type));
         return nullptr;
     }
     for (const auto& resource : resources)
         if (resource.resource_type == type) return &resource;
-    if (logTargetTypeError) PromotDebug::PrintMessage(name + " Not Find Target Resource type " + EnumName(type));
+    if (logTargetTypeError)
+        PromotDebug::PrintMessage(name + " Not Find Target Resource type " + EnumName(type));
     return nullptr;
 }
 
-bool PromotResponseBodyGameInfoAndResource::HasResourcesOfTypes(const std::vector<PromotResourceType>& types) const {
+bool PromotResponseBodyGameInfoAndResource::HasResourcesOfTypes(
+    const std::vector<PromotResourceType>& types) const {
     // Every type is asked, so each missing one leaves its message line.
     bool all = true;
     for (PromotResourceType type : types)
@@ -155,8 +174,12 @@ void PromotResponseBodyOnPromotGames::CheckAndFixNullError() {
     FixGameList(ext_games);
 }
 
-void PromotResponseBodyUnPromotGames::CheckAndFixNullError() { FixGameList(games); }
+void PromotResponseBodyUnPromotGames::CheckAndFixNullError() {
+    FixGameList(games);
+}
 
-void PromotResponseBodyAdditionPromotGames::CheckAndFixNullError() { FixGameList(results); }
+void PromotResponseBodyAdditionPromotGames::CheckAndFixNullError() {
+    FixGameList(results);
+}
 
 }  // namespace PromotSystem

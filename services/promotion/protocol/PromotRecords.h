@@ -7,7 +7,13 @@
 
 namespace PromotSystem {
 
-enum class PromotResourceType { Icon = 0, InterstitialHouseAd = 1, RectangleHouseAd = 2, FullScreenHouseAd = 3, ShortVideo = 4 };
+enum class PromotResourceType {
+    Icon = 0,
+    InterstitialHouseAd = 1,
+    RectangleHouseAd = 2,
+    FullScreenHouseAd = 3,
+    ShortVideo = 4
+};
 enum class PromotPlatformType { Unknown = -1, Android = 0, IOS = 1, Android_TapTap = 2 };
 
 const char* EnumName(PromotResourceType type);

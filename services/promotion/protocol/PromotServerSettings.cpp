@@ -25,6 +25,8 @@ PromotServerSettings& PromotServerSettings::Current() {
     return settings;
 }
 
-void PromotServerSettings::Reset() { Current() = Load(); }
+void PromotServerSettings::Reset() {
+    Current() = Load();
+}
 
 }  // namespace PromotSystem

@@ -22,10 +22,10 @@ std::u16string ToUtf16(std::string_view text) {
         if (byte < 0x80) {
             point = byte;
         } else {
-            const int extra = byte >= 0xF0 && byte <= 0xF4 ? 3
+            const int extra = byte >= 0xF0 && byte <= 0xF4  ? 3
                               : byte >= 0xE0 && byte < 0xF0 ? 2
                               : byte >= 0xC2 && byte < 0xE0 ? 1
-                                                             : -1;
+                                                            : -1;
             if (extra > 0 && i + static_cast<size_t>(extra) < text.size()) {
                 char32_t value = byte & (0x3F >> extra);
                 bool valid = true;
@@ -82,7 +82,8 @@ std::string ToUtf8(const std::u16string& units) {
         const char16_t unit = units[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            AppendUtf8(out,
+                       0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
             AppendUtf8(out, 0xFFFD);
@@ -151,8 +152,8 @@ std::string ServerConnector::GetSHA1(std::string_view input) {
     return digest;
 }
 
-std::string ServerConnector::GetSign(std::string_view timeStamp, std::string_view body, std::string_view secret,
-                                     std::string_view key) {
+std::string ServerConnector::GetSign(std::string_view timeStamp, std::string_view body,
+                                     std::string_view secret, std::string_view key) {
     std::string joined;
     joined.reserve(body.size() + timeStamp.size() + secret.size() + key.size());
     joined.append(body).append(timeStamp).append(secret).append(key);
@@ -176,24 +177,22 @@ engine::Routine ServerConnector::RequestGamePromotFlag(std::string bundle, Promo
                                                        SuccessCallback<PromotResponseBodyPromotFlag> success,
                                                        FailCallback fail) {
     const PromotRequestBodyGameKey body(std::move(bundle), platform);
-    return ConnectAPI<PromotResponseBodyPromotFlag>(getGamePromotFlagAPI, JsonCustom::ToJson(body), std::move(success),
-                                                    std::move(fail), true);
+    return ConnectAPI<PromotResponseBodyPromotFlag>(getGamePromotFlagAPI, JsonCustom::ToJson(body),
+                                                    std::move(success), std::move(fail), true);
 }
 
-engine::Routine ServerConnector::RequestPromotGameList(std::string bundle, PromotPlatformType platform,
-                                                       SuccessCallback<PromotResponseBodyOnPromotGames> success,
-                                                       FailCallback fail,
-                                                       const std::vector<PromotResourceType>& resource_type) {
+engine::Routine ServerConnector::RequestPromotGameList(
+    std::string bundle, PromotPlatformType platform, SuccessCallback<PromotResponseBodyOnPromotGames> success,
+    FailCallback fail, const std::vector<PromotResourceType>& resource_type) {
     const PromotRequestBodyResourceType body(std::move(bundle), platform, resource_type);
     return ConnectAPI<PromotResponseBodyOnPromotGames>(getPromotGameListAPI, JsonCustom::ToJson(body),
                                                        std::move(success), std::move(fail), false);
 }
 
-engine::Routine ServerConnector::RequestUnPromotGameList(std::string bundle, PromotPlatformType platform,
-                                                         int pageIndex,
-                                                         SuccessCallback<PromotResponseBodyUnPromotGames> success,
-                                                         FailCallback fail,
-                                                         const std::vector<PromotResourceType>& resource_type) {
+engine::Routine ServerConnector::RequestUnPromotGameList(
+    std::string bundle, PromotPlatformType platform, int pageIndex,
+    SuccessCallback<PromotResponseBodyUnPromotGames> success, FailCallback fail,
+    const std::vector<PromotResourceType>& resource_type) {
     const PromotRequestBodyResourceTypeAndPage body(std::move(bundle), platform, pageIndex, resource_type);
     return ConnectAPI<PromotResponseBodyUnPromotGames>(getUnPromotGameListAPI, JsonCustom::ToJson(body),
                                                        std::move(success), std::move(fail), true);
@@ -211,14 +210,17 @@ engine::Routine ServerConnector::RequestGamePromotResources(
 engine::Routine ServerConnector::SendGameStartEvent(std::string bundle, PromotPlatformType platform,
                                                     SuccessCallback<PromotResponseBodyMessage> success,
                                                     FailCallback fail, bool checkActioning) {
-    const PromotEventBodyClientDevice body(std::move(bundle), platform, engine::SystemInfo::deviceUniqueIdentifier());
-    return ConnectAPI<PromotResponseBodyMessage>(sendGameStartEventApi, JsonCustom::ToJson(body), std::move(success),
-                                                 std::move(fail), checkActioning);
+    const PromotEventBodyClientDevice body(std::move(bundle), platform,
+                                           engine::SystemInfo::deviceUniqueIdentifier());
+    return ConnectAPI<PromotResponseBodyMessage>(sendGameStartEventApi, JsonCustom::ToJson(body),
+                                                 std::move(success), std::move(fail), checkActioning);
 }
 
-engine::Routine ServerConnector::SendClickEvenst(SuccessCallback<PromotResponseBodyMessage> success, FailCallback fail,
-                                                 bool checkActioning, std::vector<PromotEventBodyPromotIDs> promotIds) {
-    const PromotEventBodyDeviceAndPromotIds body(engine::SystemInfo::deviceUniqueIdentifier(), std::move(promotIds));
+engine::Routine ServerConnector::SendClickEvenst(SuccessCallback<PromotResponseBodyMessage> success,
+                                                 FailCallback fail, bool checkActioning,
+                                                 std::vector<PromotEventBodyPromotIDs> promotIds) {
+    const PromotEventBodyDeviceAndPromotIds body(engine::SystemInfo::deviceUniqueIdentifier(),
+                                                 std::move(promotIds));
     return ConnectAPI<PromotResponseBodyMessage>(sendResourceClickEventApi, JsonCustom::ToJson(body),
                                                  std::move(success), std::move(fail), checkActioning);
 }
@@ -226,7 +228,8 @@ engine::Routine ServerConnector::SendClickEvenst(SuccessCallback<PromotResponseB
 engine::Routine ServerConnector::SendDisplayedEvenst(SuccessCallback<PromotResponseBodyMessage> success,
                                                      FailCallback fail, bool checkActioning,
                                                      std::vector<PromotEventBodyPromotIDs> promotIds) {
-    const PromotEventBodyDeviceAndPromotIds body(engine::SystemInfo::deviceUniqueIdentifier(), std::move(promotIds));
+    const PromotEventBodyDeviceAndPromotIds body(engine::SystemInfo::deviceUniqueIdentifier(),
+                                                 std::move(promotIds));
     return ConnectAPI<PromotResponseBodyMessage>(sendResourceDisplayedEventApi, JsonCustom::ToJson(body),
                                                  std::move(success), std::move(fail), checkActioning);
 }

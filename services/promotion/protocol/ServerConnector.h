@@ -37,17 +37,17 @@ public:
     static constexpr std::string_view sendResourceClickEventApi = "/statistic/resource/click";
     static constexpr std::string_view sendResourceDisplayedEventApi = "/statistic/resource/show";
 
-    static engine::Routine RequestGamePromotFlag(std::string bundle, PromotPlatformType platform,
-                                                 SuccessCallback<PromotResponseBodyPromotFlag> successCallback,
-                                                 FailCallback faillCallback);
-    static engine::Routine RequestPromotGameList(std::string bundle, PromotPlatformType platform,
-                                                 SuccessCallback<PromotResponseBodyOnPromotGames> successCallback,
-                                                 FailCallback faillCallback,
-                                                 const std::vector<PromotResourceType>& resource_type);
-    static engine::Routine RequestUnPromotGameList(std::string bundle, PromotPlatformType platform, int pageIndex,
-                                                   SuccessCallback<PromotResponseBodyUnPromotGames> successCallback,
-                                                   FailCallback faillCallback,
-                                                   const std::vector<PromotResourceType>& resource_type);
+    static engine::Routine RequestGamePromotFlag(
+        std::string bundle, PromotPlatformType platform,
+        SuccessCallback<PromotResponseBodyPromotFlag> successCallback, FailCallback faillCallback);
+    static engine::Routine RequestPromotGameList(
+        std::string bundle, PromotPlatformType platform,
+        SuccessCallback<PromotResponseBodyOnPromotGames> successCallback, FailCallback faillCallback,
+        const std::vector<PromotResourceType>& resource_type);
+    static engine::Routine RequestUnPromotGameList(
+        std::string bundle, PromotPlatformType platform, int pageIndex,
+        SuccessCallback<PromotResponseBodyUnPromotGames> successCallback, FailCallback faillCallback,
+        const std::vector<PromotResourceType>& resource_type);
     static engine::Routine RequestGamePromotResources(
         SuccessCallback<PromotResponseBodyAdditionPromotGames> successCallback, FailCallback faillCallback,
         std::vector<PromotRequestBodyGameResource> game_ids);
@@ -63,8 +63,9 @@ public:
 
     // The exchange: one POST of the body to address + api, one JSON reply.
     template <class Reply>
-    static engine::Routine ConnectAPI(std::string_view api, std::string body, SuccessCallback<Reply> successCallback,
-                                      FailCallback faillCallback, bool checkActioning) {
+    static engine::Routine ConnectAPI(std::string_view api, std::string body,
+                                      SuccessCallback<Reply> successCallback, FailCallback faillCallback,
+                                      bool checkActioning) {
         return Connect<Reply>(PromotServerSettings::Current().address() + std::string(api), std::move(body),
                               std::move(successCallback), std::move(faillCallback), checkActioning);
     }
@@ -80,8 +81,8 @@ public:
     // SHA-1 over body + timestamp + secret + key with spaces removed and the characters sorted by
     // UTF-16 code unit; empty (and the line "SHA1 Error:...") when the digest fails.
     static std::string GetSign(std::string_view timeStamp, std::string_view bodyjsonData);
-    static std::string GetSign(std::string_view timeStamp, std::string_view bodyjsonData, std::string_view secret,
-                               std::string_view key);
+    static std::string GetSign(std::string_view timeStamp, std::string_view bodyjsonData,
+                               std::string_view secret, std::string_view key);
     static std::string GetSHA1(std::string_view input);
     // The text the signature is taken of: the pieces joined, spaces removed, sorted as UTF-16.
     static std::string SortedSignatureText(std::string_view joined);
@@ -124,10 +125,12 @@ private:
     static bool TakeOrRefuse(InFlightGuard& guard, const FailCallback& faillCallback);
     // Signs and sends; null (after the failure callback) when the address can't be signed.
     static std::shared_ptr<engine::WebRequest> StartExchange(std::string url, const std::string& body,
-                                                             InFlightGuard& guard, const FailCallback& faillCallback);
+                                                             InFlightGuard& guard,
+                                                             const FailCallback& faillCallback);
     template <class Reply>
-    static void FinishExchange(const engine::WebRequest& request, const std::string& unsignedUrl, double start,
-                               InFlightGuard& guard, const SuccessCallback<Reply>& successCallback,
+    static void FinishExchange(const engine::WebRequest& request, const std::string& unsignedUrl,
+                               double start, InFlightGuard& guard,
+                               const SuccessCallback<Reply>& successCallback,
                                const FailCallback& faillCallback);
 
     static inline std::uint64_t inActioningOwner_ = 0;
@@ -135,11 +138,13 @@ private:
 };
 
 template <class Reply>
-engine::Routine ServerConnector::Connect(std::string url, std::string body, SuccessCallback<Reply> successCallback,
-                                         FailCallback faillCallback, bool checkActioning) {
+engine::Routine ServerConnector::Connect(std::string url, std::string body,
+                                         SuccessCallback<Reply> successCallback, FailCallback faillCallback,
+                                         bool checkActioning) {
     // The work around the wait lives in plain functions: the routine itself only holds locals.
     InFlightGuard guard;
-    if (checkActioning && !TakeOrRefuse(guard, faillCallback)) co_return;  // refused: reported once, nothing sent
+    if (checkActioning && !TakeOrRefuse(guard, faillCallback))
+        co_return;  // refused: reported once, nothing sent
     const std::string unsignedUrl = url;
     std::shared_ptr<engine::WebRequest> request = StartExchange(std::move(url), body, guard, faillCallback);
     if (!request) co_return;
@@ -151,8 +156,9 @@ engine::Routine ServerConnector::Connect(std::string url, std::string body, Succ
 }
 
 template <class Reply>
-void ServerConnector::FinishExchange(const engine::WebRequest& request, const std::string& unsignedUrl, double start,
-                                     InFlightGuard& guard, const SuccessCallback<Reply>& successCallback,
+void ServerConnector::FinishExchange(const engine::WebRequest& request, const std::string& unsignedUrl,
+                                     double start, InFlightGuard& guard,
+                                     const SuccessCallback<Reply>& successCallback,
                                      const FailCallback& faillCallback) {
     try {
         const std::string text = request.text();
@@ -166,7 +172,8 @@ void ServerConnector::FinishExchange(const engine::WebRequest& request, const st
         bool read = false;
         std::optional<Reply> record = JsonCustom::ToObject<Reply>(text, read);
         guard.Release();
-        PromotDebug::Log(unsignedUrl + " Use Time:" + SecondsText(engine::Time::realtimeSinceStartup() - start));
+        PromotDebug::Log(unsignedUrl +
+                         " Use Time:" + SecondsText(engine::Time::realtimeSinceStartup() - start));
         if (read && record && record->IsSuccess()) {
             try {
                 record->CheckAndFixNullError();

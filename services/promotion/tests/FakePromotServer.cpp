@@ -12,8 +12,9 @@ namespace promot_test {
 namespace {
 
 constexpr const char* kApiPaths[] = {
-    "/game/promote/enable",      "/game/promote/active/list", "/game/promote/inactive/list", "/game/resource/list",
-    "/statistic/game/start",     "/statistic/resource/click", "/statistic/resource/show",
+    "/game/promote/enable",     "/game/promote/active/list", "/game/promote/inactive/list",
+    "/game/resource/list",      "/statistic/game/start",     "/statistic/resource/click",
+    "/statistic/resource/show",
 };
 
 // The server's own check: for ASCII text, sorting UTF-16 code units is sorting bytes.
@@ -33,11 +34,15 @@ std::string Ok(nlohmann::json reply) {
 }  // namespace
 
 FakePromotServer::FakePromotServer() {
-    flag = {{"code", "0000"}, {"msg", "ok"}, {"enable_promote_other", true},
-            {"account_url", "market://search?q=pub:Parkway Studio"}, {"game_url", "market://details?id=com.parkway.game"}};
+    flag = {{"code", "0000"},
+            {"msg", "ok"},
+            {"enable_promote_other", true},
+            {"account_url", "market://search?q=pub:Parkway Studio"},
+            {"game_url", "market://details?id=com.parkway.game"}};
     for (const char* path : kApiPaths) {
         const std::string p = path;
-        https.server().Post(p, [this, p](const httplib::Request& q, httplib::Response& r) { Handle(p, q, r); });
+        https.server().Post(p,
+                            [this, p](const httplib::Request& q, httplib::Response& r) { Handle(p, q, r); });
     }
     https.server().Get(R"(/files/(.+))", [this](const httplib::Request& q, httplib::Response& r) {
         const std::string name = q.matches[1];
@@ -83,9 +88,14 @@ FakePromotServer::~FakePromotServer() {
     engine::WebRequest::SetCaBundle({});
 }
 
-void FakePromotServer::Handle(const std::string& path, const httplib::Request& request, httplib::Response& response) {
-    Received received{path, request.body, request.get_param_value("timestamp"), request.get_param_value("sign"),
-                      request.get_param_value("appkey"), false};
+void FakePromotServer::Handle(const std::string& path, const httplib::Request& request,
+                              httplib::Response& response) {
+    Received received{path,
+                      request.body,
+                      request.get_param_value("timestamp"),
+                      request.get_param_value("sign"),
+                      request.get_param_value("appkey"),
+                      false};
     received.signatureValid = received.appkey == kAppKey && !received.timestamp.empty() &&
                               received.sign == ExpectedSign(request.body, received.timestamp);
     std::function<Reply(const std::string&)> override;
@@ -117,7 +127,8 @@ Reply FakePromotServer::DefaultReply(const std::string& path, const nlohmann::js
     } else if (path == "/game/promote/active/list") {
         reply.body = Ok({{"inner_games", innerGames}, {"ext_games", extGames}});
     } else if (path == "/game/promote/inactive/list") {
-        const int page = body.is_object() && body.contains("page") ? std::stoi(body["page"].get<std::string>()) : 0;
+        const int page =
+            body.is_object() && body.contains("page") ? std::stoi(body["page"].get<std::string>()) : 0;
         const bool inRange = page >= 1 && static_cast<size_t>(page) <= inactivePages.size();
         reply.body = Ok({{"games", inRange ? inactivePages[page - 1] : nlohmann::json::array()}});
     } else if (path == "/game/resource/list") {
@@ -126,7 +137,8 @@ Reply FakePromotServer::DefaultReply(const std::string& path, const nlohmann::js
             for (const auto& entry : body["game_ids"]) {
                 const std::string id = entry.value("game_id", "");
                 if (auto it = additionResources.find(id); it != additionResources.end())
-                    results.push_back({{"game_id", id}, {"name", "Addition " + id}, {"resources", it->second}});
+                    results.push_back(
+                        {{"game_id", id}, {"name", "Addition " + id}, {"resources", it->second}});
             }
         reply.body = Ok({{"results", results}});
     } else {
@@ -143,7 +155,9 @@ std::vector<Received> FakePromotServer::ReceivedOn(const std::string& path) {
     return out;
 }
 
-int FakePromotServer::CountOn(const std::string& path) { return static_cast<int>(ReceivedOn(path).size()); }
+int FakePromotServer::CountOn(const std::string& path) {
+    return static_cast<int>(ReceivedOn(path).size());
+}
 
 int FakePromotServer::FileHits(const std::string& name) {
     std::lock_guard lock(mutex);
@@ -151,7 +165,9 @@ int FakePromotServer::FileHits(const std::string& name) {
     return it == fileHits_.end() ? 0 : it->second;
 }
 
-std::string FakePromotServer::Md5(const std::string& bytes) { return engine::Md5Hex(bytes); }
+std::string FakePromotServer::Md5(const std::string& bytes) {
+    return engine::Md5Hex(bytes);
+}
 
 nlohmann::json FakePromotServer::Game(const std::string& id, const std::vector<int>& types, bool interstitial,
                                       const std::string& packageId) {
@@ -193,7 +209,8 @@ bool StepUntil(engine::TestWorld& world, const std::function<bool()>& condition,
 }
 
 void StepFor(engine::TestWorld& world, double seconds) {
-    StepUntil(world, [] { return false; }, seconds);
+    StepUntil(
+        world, [] { return false; }, seconds);
 }
 
 }  // namespace promot_test

@@ -2,11 +2,10 @@
 // The promotion server for tests: a real HTTPS server on 127.0.0.1 that checks each request's
 // signature on its own (without the client's code) and answers the seven requests from the data
 // the test puts in. Any path's reply can be replaced to play a failing server.
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,7 @@ public:
     nlohmann::json flag;
     nlohmann::json innerGames = nlohmann::json::array();
     nlohmann::json extGames = nlohmann::json::array();
-    std::vector<nlohmann::json> inactivePages;  // page 1 first; later pages are empty
+    std::vector<nlohmann::json> inactivePages;                // page 1 first; later pages are empty
     std::map<std::string, nlohmann::json> additionResources;  // game_id -> resources array
     std::map<std::string, std::string> files;                 // served at /files/<name>
     std::map<std::string, std::function<Reply(const std::string& body)>> overrides;  // by path

@@ -73,7 +73,8 @@ TEST_F(PromotCacheTest, FileNamesComeFromTypeIdAndExtensionAndStayInsideTheFolde
             EXPECT_EQ(saved.parent_path(), dir_) << name;
         }
     }
-    for (const char* bad : {"../x", "a/b", "..", "..\\x", ""}) EXPECT_EQ(PromotCache::GetCacheFullPath(bad), "") << bad;
+    for (const char* bad : {"../x", "a/b", "..", "..\\x", ""})
+        EXPECT_EQ(PromotCache::GetCacheFullPath(bad), "") << bad;
     EXPECT_FALSE(fs::exists(root_ / "shared" / "x"));
     EXPECT_FALSE(fs::exists(root_ / "x"));
 }
@@ -89,8 +90,10 @@ TEST_F(PromotCacheTest, TrimKeepsTheNewestOfEachGroupAndNeverForeignFiles) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 265);
 
     PromotCache::ClaimCachesDirFiles(10, 200);
-    for (int i = 0; i < 250; ++i) EXPECT_EQ(fs::exists(dir_ / ("1_" + std::to_string(i) + ".png")), i >= 50) << i;
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(fs::exists(dir_ / ("4_" + std::to_string(i) + ".mp4")), i >= 2) << i;
+    for (int i = 0; i < 250; ++i)
+        EXPECT_EQ(fs::exists(dir_ / ("1_" + std::to_string(i) + ".png")), i >= 50) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(fs::exists(dir_ / ("4_" + std::to_string(i) + ".mp4")), i >= 2) << i;
     EXPECT_TRUE(fs::exists(dir_ / "notes.txt"));
     EXPECT_TRUE(fs::exists(dir_ / "settings"));
     EXPECT_TRUE(fs::is_directory(dir_ / "1_sub.png"));
@@ -106,7 +109,8 @@ TEST_F(PromotCacheTest, UnusableSharedFolderFallsBackToTheGamesOwn) {
 }
 
 TEST_F(PromotCacheTest, LoaderAcceptsOnlyBytesMatchingTheirDigestAndCapsPictures) {
-    const auto png = engine::image_codec::EncodePng(4, 2, std::vector<engine::Color32>(8, engine::Color32{255, 0, 0, 255}));
+    const auto png = engine::image_codec::EncodePng(
+        4, 2, std::vector<engine::Color32>(8, engine::Color32{255, 0, 0, 255}));
     const std::string bytes(png.begin(), png.end());
     PromotResourceInfoLoader loader(Resource(0, "9", "icon.png", promot_test::FakePromotServer::Md5(bytes)));
     loader.SetData({1, 2, 3});
@@ -124,8 +128,9 @@ TEST_F(PromotCacheTest, LoaderAcceptsOnlyBytesMatchingTheirDigestAndCapsPictures
     noDigest.SetData(png);
     EXPECT_EQ(noDigest.state, PromotResourceInfoLoaderState::Failed);
 
-    const auto wide = engine::image_codec::EncodePng(PromotResourceInfoLoader::kMaxImageSide + 1, 1,
-                                                     std::vector<engine::Color32>(PromotResourceInfoLoader::kMaxImageSide + 1));
+    const auto wide = engine::image_codec::EncodePng(
+        PromotResourceInfoLoader::kMaxImageSide + 1, 1,
+        std::vector<engine::Color32>(PromotResourceInfoLoader::kMaxImageSide + 1));
     PromotResourceInfoLoader huge(Resource(0, "11", "huge.png", engine::Md5Hex(wide)));
     huge.SetData(wide);
     ASSERT_EQ(huge.state, PromotResourceInfoLoaderState::Success);

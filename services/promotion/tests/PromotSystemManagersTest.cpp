@@ -5,11 +5,11 @@
 namespace {
 
 using namespace PromotSystem;
+using nlohmann::json;
 using promot_test::PromotManagerFixture;
 using promot_test::Reply;
 using promot_test::StepFor;
 using promot_test::StepUntil;
-using nlohmann::json;
 
 using ManagerFlow = PromotManagerFixture;
 
@@ -35,12 +35,13 @@ TEST_F(ManagerFlow, FlagGameStartListAndFirstInactivePage) {
     EXPECT_EQ(server_.CountOn("/statistic/game/start"), 1);
     const auto start = server_.ReceivedOn("/statistic/game/start");
     ASSERT_EQ(start.size(), 1u);
-    EXPECT_NE(start[0].body.find(R"("bundle":"com.parkway.game","platform":"0","device_id":")"), std::string::npos);
+    EXPECT_NE(start[0].body.find(R"("bundle":"com.parkway.game","platform":"0","device_id":")"),
+              std::string::npos);
     const auto list = server_.ReceivedOn("/game/promote/active/list");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].body, R"({"bundle":"com.parkway.game","platform":"0","resource_type":[]})");
-    EXPECT_TRUE(server_.ReceivedOn("/game/promote/inactive/list")[0].body.find(R"("resource_type":["0"],"page":"1")") !=
-                std::string::npos);
+    EXPECT_TRUE(server_.ReceivedOn("/game/promote/inactive/list")[0].body.find(
+                    R"("resource_type":["0"],"page":"1")") != std::string::npos);
 }
 
 TEST_F(ManagerFlow, ListWithoutInterstitialGamesUsesEveryGame) {
@@ -69,7 +70,9 @@ TEST_F(ManagerFlow, FlagFailureRetriesOnceExceptForCode2001) {
     EXPECT_EQ(server_.CountOn("/game/promote/enable"), 2);
     EXPECT_TRUE(world_.log().Contains("Retry RequestPromotFlagFromServer"));
 
-    Override("/game/promote/enable", [](const std::string&) { return Reply{200, R"({"code":"2001"})", "", 0}; });
+    Override("/game/promote/enable", [](const std::string&) {
+        return Reply{200, R"({"code":"2001"})", "", 0};
+    });
     Manager().Init(true);
     StepFor(world_, 0.4);
     EXPECT_EQ(server_.CountOn("/game/promote/enable"), 3);
@@ -79,8 +82,8 @@ TEST_F(ManagerFlow, FlagFailureRetriesOnceExceptForCode2001) {
 TEST_F(ManagerFlow, InstalledGamesAreReplacedFromTheInactivePage) {
     engine::Application::SetInstalledApps({"com.maker.a", "com.maker.b", "com.maker.u2"});
     SetGames(json::array({server_.Game("a", {0}), server_.Game("b", {0})}));
-    server_.inactivePages = {json::array({server_.Game("u1", {0}), server_.Game("u2", {0}), server_.Game("u3", {0}),
-                                          server_.Game("u4", {0})})};
+    server_.inactivePages = {json::array({server_.Game("u1", {0}), server_.Game("u2", {0}),
+                                          server_.Game("u3", {0}), server_.Game("u4", {0})})};
     server_.additionResources["u1"] = json::array({server_.Game("u1", {0})["resources"][0]});
     server_.additionResources["u3"] = json::array({server_.Game("u3", {0})["resources"][0]});
     auto& m = Started();
@@ -92,7 +95,8 @@ TEST_F(ManagerFlow, InstalledGamesAreReplacedFromTheInactivePage) {
     EXPECT_EQ(m.promotGames[0]->resources.size(), 1u);
     const auto asked = server_.ReceivedOn("/game/resource/list");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].body, R"({"game_ids":[{"game_id":"u1","resource_type":[]},{"game_id":"u3","resource_type":[]}]})");
+    EXPECT_EQ(asked[0].body,
+              R"({"game_ids":[{"game_id":"u1","resource_type":[]},{"game_id":"u3","resource_type":[]}]})");
 }
 
 TEST_F(ManagerFlow, FailedReplacementResourcesReturnThePicksToTheFrontOfTheInactiveList) {
@@ -106,7 +110,8 @@ TEST_F(ManagerFlow, FailedReplacementResourcesReturnThePicksToTheFrontOfTheInact
     EXPECT_EQ(Ids(m.promotGames), (std::vector<std::string>{"b"}));
     EXPECT_EQ(Ids(m.promotGames_Installed), (std::vector<std::string>{"a"}));
     EXPECT_EQ(Ids(m.unPromotGames), (std::vector<std::string>{"u1", "u2"}));
-    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "RequestAdditionResourceFail:www.Error:HTTP/1.1 500"));
+    EXPECT_TRUE(
+        world_.log().Contains(engine::LogLevel::Error, "RequestAdditionResourceFail:www.Error:HTTP/1.1 500"));
 }
 
 TEST_F(ManagerFlow, InactiveListPagesToTheEndForTheViews) {
@@ -119,8 +124,10 @@ TEST_F(ManagerFlow, InactiveListPagesToTheEndForTheViews) {
     std::vector<std::vector<std::string>> answers;
     int ends = 0;
     auto collect = [&](const PromotGameList* games) {
-        if (games) answers.push_back(Ids(*games));
-        else ++ends;
+        if (games)
+            answers.push_back(Ids(*games));
+        else
+            ++ends;
     };
     m.GetUnPromotGameInfos(view, collect, 0);
     EXPECT_EQ(answers.size(), 1u);
@@ -143,7 +150,8 @@ TEST_F(ManagerFlow, InactiveListPagesToTheEndForTheViews) {
     engine::GameObject* gone = engine::GameObject::Create("gone");
     m.Init(false);
     StepUntil(world_, [&] { return m.hasLoadPromotGameList(); });
-    m.GetUnPromotGameInfos(gone, [&](const PromotGameList*) { ++late; }, 50);
+    m.GetUnPromotGameInfos(
+        gone, [&](const PromotGameList*) { ++late; }, 50);
     engine::DestroyImmediate(gone);
     StepFor(world_, 0.3);
     EXPECT_EQ(late, 0);
@@ -156,7 +164,8 @@ TEST_F(ManagerFlow, EmptyFirstInactivePageEndsTheListWithAnEmptyAnswer) {
     EXPECT_EQ(m.unPromotGamesPageElementCount, -1);
     std::vector<size_t> sizes;
     int ends = 0;
-    m.GetUnPromotGameInfos(m.gameObject(), [&](const PromotGameList* g) { g ? sizes.push_back(g->size()) : void(++ends); }, 0);
+    m.GetUnPromotGameInfos(
+        m.gameObject(), [&](const PromotGameList* g) { g ? sizes.push_back(g->size()) : void(++ends); }, 0);
     EXPECT_EQ(sizes, (std::vector<size_t>{0}));
     EXPECT_EQ(ends, 1);
 
@@ -178,7 +187,8 @@ TEST_F(ManagerFlow, SceneChangeDropsGamesInstalledMeanwhile) {
     engine::Application::SetInstalledApps({"com.maker.b"});
     world_.world().SetActiveScene(world_.world().CreateScene("Cover"));
     world_.Step();
-    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "CheckAndRemoveInstallGames : Empty Game List -->  Init :"));
+    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error,
+                                      "CheckAndRemoveInstallGames : Empty Game List -->  Init :"));
 }
 
 }  // namespace

@@ -44,16 +44,21 @@ TEST(PromotSignature, MatchesVectorsComputedApart) {
         const char* sign;
     };
     const Case cases[] = {
-        {R"({"bundle":"com.parkway.game","platform":"0"})", "1767000000", "fef99fd65511466134dff05549bfc29296af44c2"},
-        {R"({"bundle":"com.park way.game","platform":"0"})", "1767000000", "fef99fd65511466134dff05549bfc29296af44c2"},
-        {"{\"name\":\"Caf\xc3\xa9 \xc3\x9c" "ber \xe9\xa7\x90\xe8\xbb\x8a\"}", "1767225600",
-         "7f3046dcc51466e12077fb3795154801d274c569"},
-        {"{\"name\":\"\xf0\x9f\x98\x80 \xf0\x9f\x9a\x8c\"}", "2147483648", "2338ea14d86cea60e10e5295821696d679dba97f"},
+        {R"({"bundle":"com.parkway.game","platform":"0"})", "1767000000",
+         "fef99fd65511466134dff05549bfc29296af44c2"},
+        {R"({"bundle":"com.park way.game","platform":"0"})", "1767000000",
+         "fef99fd65511466134dff05549bfc29296af44c2"},
+        {"{\"name\":\"Caf\xc3\xa9 \xc3\x9c"
+         "ber \xe9\xa7\x90\xe8\xbb\x8a\"}",
+         "1767225600", "7f3046dcc51466e12077fb3795154801d274c569"},
+        {"{\"name\":\"\xf0\x9f\x98\x80 \xf0\x9f\x9a\x8c\"}", "2147483648",
+         "2338ea14d86cea60e10e5295821696d679dba97f"},
         {R"({"a":"x  y"})", "-1", "dedd0cffed80545c2c70354de6751fc775649402"},
         {"", "0", "bd1b2e7834b0cbb7f45b765acd90b7c92498c07f"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ServerConnector::GetSign(c.timestamp, c.body, FakePromotServer::kSecret, FakePromotServer::kAppKey),
+        EXPECT_EQ(ServerConnector::GetSign(c.timestamp, c.body, FakePromotServer::kSecret,
+                                           FakePromotServer::kAppKey),
                   c.sign)
             << c.body;
     // Key order inside the body and the order of the pieces don't matter, by construction.
@@ -65,7 +70,8 @@ TEST(PromotJson, BodiesAreCompactWithDecimalTextsInFieldOrder) {
     using T = PromotResourceType;
     EXPECT_EQ(JsonCustom::ToJson(PromotRequestBodyGameKey("com.parkway.game", PromotPlatformType::Unknown)),
               R"({"bundle":"com.parkway.game","platform":"-1"})");
-    EXPECT_EQ(JsonCustom::ToJson(PromotRequestBodyResourceTypeAndPage("b", PromotPlatformType::IOS, 3, {T::ShortVideo, T::Icon})),
+    EXPECT_EQ(JsonCustom::ToJson(PromotRequestBodyResourceTypeAndPage("b", PromotPlatformType::IOS, 3,
+                                                                      {T::ShortVideo, T::Icon})),
               R"({"bundle":"b","platform":"1","resource_type":["4","0"],"page":"3"})");
     PromotRequestBodyGameResourceList list;
     list.game_ids.emplace_back("g1", std::vector<T>{T::InterstitialHouseAd});
@@ -75,9 +81,11 @@ TEST(PromotJson, BodiesAreCompactWithDecimalTextsInFieldOrder) {
     auto ids = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"r1"});
     PromotEventBodyDeviceAndPromotIds events("dev", {PromotEventBodyPromotIDs("g1", ids)});
     ids->push_back("r2");  // the entry refers to the card's list
-    EXPECT_EQ(JsonCustom::ToJson(events), R"({"device_id":"dev","info":[{"game_id":"g1","resource_ids":["r1","r2"]}]})");
-    EXPECT_EQ(JsonCustom::ToJson(PromotEventBodyClientDevice("Caf\xc3\xa9 \"q\"", PromotPlatformType::Android, "")),
-              "{\"bundle\":\"Caf\xc3\xa9 \\\"q\\\"\",\"platform\":\"0\",\"device_id\":\"\"}");
+    EXPECT_EQ(JsonCustom::ToJson(events),
+              R"({"device_id":"dev","info":[{"game_id":"g1","resource_ids":["r1","r2"]}]})");
+    EXPECT_EQ(
+        JsonCustom::ToJson(PromotEventBodyClientDevice("Caf\xc3\xa9 \"q\"", PromotPlatformType::Android, "")),
+        "{\"bundle\":\"Caf\xc3\xa9 \\\"q\\\"\",\"platform\":\"0\",\"device_id\":\"\"}");
 }
 
 TEST(PromotJson, RepliesKeepDeclaredTypesAndIgnoreTheRest) {
@@ -111,7 +119,8 @@ TEST(PromotJson, RepliesKeepDeclaredTypesAndIgnoreTheRest) {
     bool ok = true;
     EXPECT_FALSE(JsonCustom::ToObject<PromotResponseBodyPromotFlag>("{\"code\":", ok).has_value());
     EXPECT_FALSE(ok);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "JsonTo PromotSystem::PromotResponseBodyPromotFlag Error:{\"code\":"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "JsonTo PromotSystem::PromotResponseBodyPromotFlag Error:{\"code\":"));
     EXPECT_FALSE(JsonCustom::ToObject<PromotResponseBodyMessage>("[1,2]").has_value());
 }
 
@@ -124,8 +133,8 @@ protected:
     void TearDown() override { ServerConnector::sha1ForTests = nullptr; }
 
     engine::RoutineHandle RequestFlag(Outcome& o) {
-        return host_->StartCoroutine(ServerConnector::RequestGamePromotFlag("com.parkway.game", PromotPlatformType::Android,
-                                                                            OnFlag(o), OnFail(o)));
+        return host_->StartCoroutine(ServerConnector::RequestGamePromotFlag(
+            "com.parkway.game", PromotPlatformType::Android, OnFlag(o), OnFail(o)));
     }
     Outcome FlagWith(Reply reply) {
         {
@@ -161,7 +170,8 @@ TEST_F(ServerConnectorTest, SignedFlagRequestSucceedsAndLogsNoSecrets) {
     EXPECT_TRUE(received[0].signatureValid);
     EXPECT_EQ(received[0].body, R"({"bundle":"com.parkway.game","platform":"0"})");
     const long long stamp = std::stoll(received[0].timestamp);
-    EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(std::stoll(ServerConnector::GetTimeStamp())), 60.0);
+    EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(std::stoll(ServerConnector::GetTimeStamp())),
+                60.0);
 
     EXPECT_TRUE(world_.log().Contains("Start Connect:https://127.0.0.1:"));
     for (const auto& entry : world_.log().Entries()) {
@@ -183,9 +193,13 @@ TEST_F(ServerConnectorTest, EveryFailureReplyReachesTheFailureCallbackOnce) {
         {"code 0", {200, R"({"code":"0"})", "", 0}, R"( www.Text {"code":"0"})"},
         {"code 00000", {200, R"({"code":"00000"})", "", 0}, R"( www.Text {"code":"00000"})"},
         {"no code", {200, R"({"msg":"x"})", "", 0}, R"( www.Text {"msg":"x"})"},
-        {"code 2001", {200, R"({"code":"2001","msg":"no game"})", "", 0}, R"( www.Text {"code":"2001","msg":"no game"})"},
+        {"code 2001",
+         {200, R"({"code":"2001","msg":"no game"})", "", 0},
+         R"( www.Text {"code":"2001","msg":"no game"})"},
         {"redirect", {302, "", "https://127.0.0.1:1/elsewhere", 0}, "www.Error:HTTP/1.1 302 Found www.Text "},
-        {"huge", {200, std::string(3 << 20, ' '), "", 0}, "www.Error:Reply larger than 2097152 bytes www.Text "},
+        {"huge",
+         {200, std::string(3 << 20, ' '), "", 0},
+         "www.Error:Reply larger than 2097152 bytes www.Text "},
     };
     for (const Case& c : cases) {
         const Outcome o = FlagWith(c.reply);
@@ -193,7 +207,8 @@ TEST_F(ServerConnectorTest, EveryFailureReplyReachesTheFailureCallbackOnce) {
         ASSERT_EQ(o.failures.size(), 1u) << c.name;
         EXPECT_EQ(o.failures[0], c.expected) << c.name;
     }
-    EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error, "JsonTo PromotSystem::PromotResponseBodyPromotFlag"));
+    EXPECT_TRUE(
+        world_.log().Contains(engine::LogLevel::Error, "JsonTo PromotSystem::PromotResponseBodyPromotFlag"));
 }
 
 TEST_F(ServerConnectorTest, WrongSignatureAndSlowServerFail) {
@@ -221,13 +236,13 @@ TEST_F(ServerConnectorTest, ReplyWithoutListsSucceedsWithEmptyLists) {
     }
     int successes = 0;
     size_t games = 99;
-    host_->StartCoroutine(ServerConnector::RequestPromotGameList(
-        "b", PromotPlatformType::Android,
-        [&](PromotResponseBodyOnPromotGames r) {
-            ++successes;
-            games = r.inner_games.size() + r.ext_games.size();
-        },
-        nullptr, {PromotResourceType::Icon}));
+    host_->StartCoroutine(ServerConnector::RequestPromotGameList("b", PromotPlatformType::Android,
+                                                                 [&](PromotResponseBodyOnPromotGames r) {
+                                                                     ++successes;
+                                                                     games = r.inner_games.size() +
+                                                                             r.ext_games.size();
+                                                                 },
+                                                                 nullptr, {PromotResourceType::Icon}));
     EXPECT_TRUE(StepUntil(world_, [&] { return successes > 0; }));
     EXPECT_EQ(games, 0u);
 }
@@ -245,7 +260,8 @@ TEST_F(ServerConnectorTest, MarkedRequestWhileOneIsInFlightIsRefusedOnceAndNotSe
     ASSERT_EQ(second.failures.size(), 1u);
     EXPECT_EQ(second.failures[0], "Wait For Last One Request");
     ASSERT_TRUE(StepUntil(world_, [&] { return first.done(); }));
-    StepUntil(world_, [] { return false; }, 0.2);
+    StepUntil(
+        world_, [] { return false; }, 0.2);
     EXPECT_EQ(first.successes, 1);
     EXPECT_EQ(second.successes, 0);
     EXPECT_EQ(second.failures.size(), 1u);
