@@ -219,19 +219,25 @@ engine::Routine ServerConnector::SendGameStartEvent(std::string bundle, PromotPl
 engine::Routine ServerConnector::SendClickEvenst(SuccessCallback<PromotResponseBodyMessage> success,
                                                  FailCallback fail, bool checkActioning,
                                                  std::vector<PromotEventBodyPromotIDs> promotIds) {
-    const PromotEventBodyDeviceAndPromotIds body(engine::SystemInfo::deviceUniqueIdentifier(),
-                                                 std::move(promotIds));
-    return ConnectAPI<PromotResponseBodyMessage>(sendResourceClickEventApi, JsonCustom::ToJson(body),
-                                                 std::move(success), std::move(fail), checkActioning);
+    return SendPromotEvent(sendResourceClickEventApi, std::move(success), std::move(fail), checkActioning,
+                           std::move(promotIds));
 }
 
 engine::Routine ServerConnector::SendDisplayedEvenst(SuccessCallback<PromotResponseBodyMessage> success,
                                                      FailCallback fail, bool checkActioning,
                                                      std::vector<PromotEventBodyPromotIDs> promotIds) {
+    return SendPromotEvent(sendResourceDisplayedEventApi, std::move(success), std::move(fail), checkActioning,
+                           std::move(promotIds));
+}
+
+engine::Routine ServerConnector::SendPromotEvent(std::string_view api,
+                                                 SuccessCallback<PromotResponseBodyMessage> success,
+                                                 FailCallback fail, bool checkActioning,
+                                                 std::vector<PromotEventBodyPromotIDs> promotIds) {
     const PromotEventBodyDeviceAndPromotIds body(engine::SystemInfo::deviceUniqueIdentifier(),
                                                  std::move(promotIds));
-    return ConnectAPI<PromotResponseBodyMessage>(sendResourceDisplayedEventApi, JsonCustom::ToJson(body),
-                                                 std::move(success), std::move(fail), checkActioning);
+    return ConnectAPI<PromotResponseBodyMessage>(api, JsonCustom::ToJson(body), std::move(success),
+                                                 std::move(fail), checkActioning);
 }
 
 }  // namespace PromotSystem

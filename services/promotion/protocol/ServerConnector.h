@@ -61,6 +61,12 @@ public:
                                                FailCallback faillCallback, bool checkActioning,
                                                std::vector<PromotEventBodyPromotIDs> promotIds);
 
+    // Clicks and displays: the device identifier and the entries, to the given path.
+    static engine::Routine SendPromotEvent(std::string_view api,
+                                           SuccessCallback<PromotResponseBodyMessage> successCallback,
+                                           FailCallback faillCallback, bool checkActioning,
+                                           std::vector<PromotEventBodyPromotIDs> promotIds);
+
     // The exchange: one POST of the body to address + api, one JSON reply.
     template <class Reply>
     static engine::Routine ConnectAPI(std::string_view api, std::string body,

@@ -61,7 +61,7 @@ TEST_F(Downloads, AtMostFiveAtOnceTheRestWaitInOrder) {
     SetGames(games);
     for (int i = 0; i < 8; ++i)
         Override("/files/g" + std::to_string(i) + "r0.png", [this, i](const std::string&) {
-            return Reply{200, "bytes of g" + std::to_string(i) + "r0", "", 300};
+            return Reply{200, "bytes of g" + std::to_string(i) + "r0", "", 1000};
         });
     auto& m = Manager();
     m.preLoadPromotInterstitialResourceCount = 0;  // every candidate may download

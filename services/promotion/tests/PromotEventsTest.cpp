@@ -42,7 +42,7 @@ TEST_F(Events, ClicksOfTheFirstMinuteGoOutWithTheFirstClickAfterIt) {
 }
 
 TEST_F(Events, FailedBatchesComeBackAndEachBatchKeepsItsOwnEntries) {
-    Override("/statistic/resource/show", [](const std::string&) { return Reply{500, "", "", 400}; });
+    Override("/statistic/resource/show", [](const std::string&) { return Reply{500, "", "", 1500}; });
     auto& m = Started();
     world_.StepSeconds(61, 0.5);
     m.AddDisplayedEvent(Card("a", {"ar0"}));  // waits: sent only with the condition

@@ -38,8 +38,8 @@ protected:
     // Starts it and waits until the conversation reached the first inactive page.
     PromotSystem::PromotSystemManagers& Started() {
         auto& m = Manager();
-        EXPECT_TRUE(StepUntil(world_, [&] { return server_.CountOn("/game/promote/inactive/list") > 0; }));
-        StepFor(world_, 0.1);
+        // The first inactive page has come back once the page number moved on (or ended).
+        EXPECT_TRUE(StepUntil(world_, [&] { return m.unPromotGamesCurrentPage != 1; }));
         return m;
     }
     void SetGames(nlohmann::json inner, nlohmann::json ext = nlohmann::json::array()) {

@@ -74,7 +74,10 @@ TEST_F(ManagerFlow, FlagFailureRetriesOnceExceptForCode2001) {
         return Reply{200, R"({"code":"2001"})", "", 0};
     });
     Manager().Init(true);
-    StepFor(world_, 0.4);
+    ASSERT_TRUE(StepUntil(world_, [&] {
+        return world_.log().Contains(engine::LogLevel::Error, "RequestPromotFlagFail: www.Text");
+    }));
+    StepFor(world_, 0.3);
     EXPECT_EQ(server_.CountOn("/game/promote/enable"), 3);
     EXPECT_FALSE(Manager().enablePromot());
 }

@@ -1,0 +1,75 @@
+// Frame time with promotion downloads in flight: 100 transfers trickling from a loopback HTTPS
+// server must not make a frame wait on the network. Compare the frame time with 0 and with 100
+// downloads in flight (the ratio is the figure; it should stay near 1 within noise).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/testing/TestWorld.h"
+#include "testing/net/LoopbackHttpsServer.h"
+
+namespace {
+
+struct IdleScript : engine::Script {
+    void Update() override {}
+};
+
+// A download that never finishes during the run: a few bytes every 10 ms.
+parkway_testing::LoopbackHttpsServer& TrickleServer() {
+    static auto* server = [] {
+        auto* s = new parkway_testing::LoopbackHttpsServer();
+        s->server().Get("/trickle", [s](const httplib::Request&, httplib::Response& r) {
+            r.set_chunked_content_provider("application/octet-stream", [s](size_t, httplib::DataSink& sink) {
+                s->SleepUnlessStopping(std::chrono::milliseconds(10));
+                if (s->stopping()) return false;
+                static const std::string chunk(64, 'z');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        s->Start();
+        engine::WebRequest::SetCaBundle(s->caFile());
+        return s;
+    }();
+    return *server;
+}
+
+void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
+    engine::SetConsoleLogging(false);
+    auto& server = TrickleServer();
+    engine::TestWorld tw;
+    for (int i = 0; i < 1000; ++i) engine::GameObject::Create("idle")->AddComponent<IdleScript>();
+    std::vector<std::shared_ptr<engine::WebRequest>> downloads;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto request = engine::WebRequest::Get(server.baseUrl() + "/trickle");
+        request->timeoutSeconds = 600;
+        request->Send();
+        downloads.push_back(request);
+    }
+    // Let the transfers connect and start streaming before frames are timed.
+    const auto settle =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(state.range(0) > 0 ? 1500 : 0);
+    while (std::chrono::steady_clock::now() < settle) tw.Step();
+    double worst = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        tw.Step();
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    size_t inFlight = 0;
+    for (const auto& d : downloads) inFlight += d->isSending() ? 1 : 0;
+    state.counters["in_flight"] = static_cast<double>(inFlight);
+    state.counters["worst_frame_us"] = worst;
+    downloads.clear();  // abandons the transfers
+}
+BENCHMARK(BM_FrameWithDownloadsInFlight)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
