@@ -21,12 +21,14 @@ struct IdleScript : engine::Script {
 
 // A download that never finishes during the run: a few bytes every 10 ms.
 parkway_testing::LoopbackHttpsServer& TrickleServer() {
-    static auto* server = [] {
-        auto* s = new parkway_testing::LoopbackHttpsServer();
-        s->server().Get("/trickle", [s](const httplib::Request&, httplib::Response& r) {
-            r.set_chunked_content_provider("application/octet-stream", [s](size_t, httplib::DataSink& sink) {
-                s->SleepUnlessStopping(std::chrono::milliseconds(10));
-                if (s->stopping()) return false;
+    // Stopped and joined at exit, after the network thread (made later) has gone.
+    static std::unique_ptr<parkway_testing::LoopbackHttpsServer> server = [] {
+        auto s = std::make_unique<parkway_testing::LoopbackHttpsServer>();
+        auto* raw = s.get();
+        s->server().Get("/trickle", [raw](const httplib::Request&, httplib::Response& r) {
+            r.set_chunked_content_provider("application/octet-stream", [raw](size_t, httplib::DataSink& sink) {
+                raw->SleepUnlessStopping(std::chrono::milliseconds(10));
+                if (raw->stopping()) return false;
                 static const std::string chunk(64, 'z');
                 return sink.write(chunk.data(), chunk.size());
             });
@@ -42,7 +44,7 @@ void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
     engine::SetConsoleLogging(false);
     auto& server = TrickleServer();
     engine::TestWorld tw;
-    for (int i = 0; i < 1000; ++i) engine::GameObject::Create("idle")->AddComponent<IdleScript>();
+    for (int i = 0; i < state.range(1); ++i) engine::GameObject::Create("idle")->AddComponent<IdleScript>();
     std::vector<std::shared_ptr<engine::WebRequest>> downloads;
     for (int i = 0; i < state.range(0); ++i) {
         auto request = engine::WebRequest::Get(server.baseUrl() + "/trickle");
@@ -68,7 +70,13 @@ void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
     state.counters["worst_frame_us"] = worst;
     downloads.clear();  // abandons the transfers
 }
-BENCHMARK(BM_FrameWithDownloadsInFlight)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+// Arguments: downloads in flight, idle scripts in the frame.
+BENCHMARK(BM_FrameWithDownloadsInFlight)
+    ->Args({0, 1000})
+    ->Args({100, 1000})
+    ->Args({0, 10000})
+    ->Args({100, 10000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

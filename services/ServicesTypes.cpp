@@ -1,5 +1,6 @@
 #include "services/ServicesTypes.h"
 
+#include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
@@ -8,7 +9,6 @@
 #include "services/SDKManager.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
 #include "services/promotion/PromotSystemManagers.h"
-#include "engine/reflect/Codec.h"
 
 void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<SDKComponent>();
