@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "levels/modes/ModeInfo.h"
 
 Main* Main::Sington() {
     if (!_mainSington) {
@@ -75,9 +76,7 @@ std::vector<std::string> Main::GetKeysBySchema(std::string_view schemaName) {
     return GameDataExtensions::GetKeysList(schemaName);
 }
 
-// The mode screen keeps the chosen mode in this stored flag; reading it here keeps the game
-// object free of the mode screen's component.
-bool Main::InFreeRide() { return engine::Prefs::GetInt("IsFreeMode", 0) == 1; }
+bool Main::InFreeRide() { return ModeInfo::GetSington()->IsInFreeMode(); }
 
 void Main::Describe(engine::TypeBuilder<Main>& t) {
     t.Base<engine::Script>();

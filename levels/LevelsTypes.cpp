@@ -20,12 +20,14 @@
 #include "levels/hud/TaskPlanel.h"
 #include "levels/nodes/Tip.h"
 #include "levels/nodes/TipNode.h"
+#include "levels/modes/ModeInfo.h"
 
 void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     engine::RegisterEnum<MissionNode::JumpType>({{"NEXT", MissionNode::JumpType::NEXT},
                                                  {"BACK", MissionNode::JumpType::BACK},
                                                  {"JUMP", MissionNode::JumpType::JUMP}});
     registry.Register<InGameMission>();
+    registry.Register<ModeInfo>();
     registry.Register<CarParkGameRule>();
     registry.Register<CarParkUICtrl>();
     registry.Register<MissionInfoUI>();

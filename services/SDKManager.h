@@ -32,6 +32,8 @@ public:
     // The façade: one found in the scenes, else (only once per run) made from the resource
     // template "SDKManager" or on a new object. Null only when a made one has been destroyed since.
     static SDKManager* Instance();
+    // The maker's more-games list can be shown now (never, until the promotion client has one).
+    static bool IsMoreGamesListReady();
 
     void Awake() override;
 
@@ -63,7 +65,6 @@ public:
     static void Describe(engine::TypeBuilder<SDKManager>& t);
 
 private:
-    static bool IsMoreGamesListReady();
     static std::string GameTimeText();
     static inline engine::Ref<SDKManager> instance;
 };

@@ -14,9 +14,23 @@
 #include "core/sceneflow/ScreenSleepManager.h"
 #include "core/sound/SoundOpenClose.h"
 #include "core/sound/SoundSetting.h"
+#include "core/menu/CheckExitGame.h"
+#include "core/menu/Cover.h"
+#include "core/menu/ExitGame.h"
+#include "core/menu/MainBackButton.h"
+#include "core/sceneflow/SplashScreen.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterSceneFlowTypes(engine::TypeRegistry& registry) {
+    engine::RegisterEnum<ExitGame::MoreGameDialogType>(
+        {{"TapSperatorMoreGame", ExitGame::MoreGameDialogType::TapSperatorMoreGame},
+         {"SplashMoreGameList", ExitGame::MoreGameDialogType::SplashMoreGameList}});
+    registry.Register<SplashScreen::SplashImage>();
+    registry.Register<SplashScreen>();
+    registry.Register<Cover>();
+    registry.Register<MainBackButton>();
+    registry.Register<CheckExitGame>();
+    registry.Register<ExitGame>();
     registry.Register<ChangeScene>();
     registry.Register<FadeEffect>();
     registry.Register<Loading>();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "levels/modes/ModeInfo.h"
 
 namespace {
 
@@ -65,10 +66,9 @@ void LevelSeams::OpenStaminaRefill(std::function<void()>) {
 void LevelSeams::Vibrate() {}
 
 bool LevelSeams::IsFreeMode() {
-    return engine::Prefs::GetInt("IsFreeMode") == 1;
+    return ModeInfo::GetSington()->IsInFreeMode();
 }
 
 bool LevelSeams::ShowCanPlayFreeMode() {
-    return engine::Prefs::GetInt("FreeModeIsUnLock") == 1 &&
-           engine::Prefs::GetInt("HaveEnteredFreeMode") != 1;
+    return ModeInfo::GetSington()->ShowCanPlayFreeMode();
 }

@@ -40,8 +40,7 @@ public:
     virtual void OpenStaminaRefill(std::function<void()> onRefilled);
     virtual void Vibrate();
 
-    // The chosen mode, from the stored flags ("IsFreeMode", "FreeModeIsUnLock",
-    // "HaveEnteredFreeMode"; a flag is set only when stored as exactly 1).
+    // The chosen mode, as ModeInfo keeps it.
     virtual bool IsFreeMode();
     // Free ride unlocked and never entered: worth a hint on the win panel.
     virtual bool ShowCanPlayFreeMode();
