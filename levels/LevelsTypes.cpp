@@ -21,6 +21,7 @@
 #include "levels/nodes/Tip.h"
 #include "levels/nodes/TipNode.h"
 #include "levels/modes/ModeInfo.h"
+#include "levels/selection/LevelListMaker.h"
 
 void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     engine::RegisterEnum<MissionNode::JumpType>({{"NEXT", MissionNode::JumpType::NEXT},
@@ -28,6 +29,7 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
                                                  {"JUMP", MissionNode::JumpType::JUMP}});
     registry.Register<InGameMission>();
     registry.Register<ModeInfo>();
+    registry.Register<LevelListMaker>();
     registry.Register<CarParkGameRule>();
     registry.Register<CarParkUICtrl>();
     registry.Register<MissionInfoUI>();
