@@ -4,6 +4,7 @@
 #include "game/RegisterGameTypes.h"
 #include "core/sceneflow/Loading.h"
 #include "core/menu/MainBackButton.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
