@@ -31,7 +31,7 @@ bool StartWindow(World& world, const PlatformRequest& request, std::string& why)
     if (!renderer) return false;
     Log("Platform: window, drawing through " + renderer->description());
     world.GetSystem<RenderSystem>().SetBackend(std::move(renderer));
-    world.GetSystem<InputSystem>().SetBackend(std::make_unique<SdlInputBackend>(handle));
+    world.GetSystem<InputSystem>().SetBackend(std::make_unique<SdlInputBackend>(&handle));
     std::string audioWhy;
     if (std::unique_ptr<SdlAudioOutput> audio = SdlAudioOutput::Open(audioWhy))
         world.GetSystem<AudioSystem>().SetOutput(std::move(audio));

@@ -34,7 +34,7 @@ void SetKey(DeviceState& device, KeyCode key, bool held) {
 }  // namespace
 
 Vector2 SdlInputBackend::ToScreen(float windowX, float windowY) const {
-    const float scale = window_.pixelScale();
+    const float scale = window_ ? window_->pixelScale() : 1.0f;
     return {windowX * scale, static_cast<float>(Screen::height) - 1.0f - windowY * scale};
 }
 
@@ -91,7 +91,7 @@ void SdlInputBackend::Poll(DeviceState& device) {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
-                    window_.UpdateScreenSize();
+                    if (window_) window_->UpdateScreenSize();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {

@@ -16,7 +16,8 @@ class SdlWindow;
 
 class SdlInputBackend final : public InputBackend {
 public:
-    explicit SdlInputBackend(SdlWindow& window) : window_(window) {}
+    // Without a window (tests feeding SDL events), points are pixels and resizes are ignored.
+    explicit SdlInputBackend(SdlWindow* window) : window_(window) {}
     void Poll(DeviceState& device) override;
 
 private:
@@ -27,7 +28,7 @@ private:
     void Press(DeviceState& device, KeyCode key);
     void Release(DeviceState& device, KeyCode key);
 
-    SdlWindow& window_;
+    SdlWindow* window_;
     std::map<std::int64_t, int> fingerIds_;  // SDL finger id -> the engine's small id
     bool touchSeen_ = false;
     bool mouseFingerDown_ = false;

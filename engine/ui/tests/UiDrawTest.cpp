@@ -70,6 +70,30 @@ TEST_F(UiDrawTest, FilledImagesShowTheirFillAmount) {
     }
 }
 
+TEST_F(UiDrawTest, SlicedImagesKeepTheirBordersUnstretched) {
+    // A 30x30 picture: a 10 px red frame around a green middle.
+    auto texture = std::make_shared<Texture2D>(30, 30);
+    texture->filterMode = FilterMode::Point;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            texture->SetPixel(x, y, x >= 10 && x < 20 && y >= 10 && y < 20 ? Color::green() : Color::red());
+    auto sprite = Sprite::Create(texture, Rect(0, 0, 30, 30));
+    sprite->border = Vector4(10, 10, 10, 10);
+    Image* image = MakeImage(root(), 0, 0, 60, 60, Color::white());
+    image->sprite = sprite;
+    image->type = Image::Type::Sliced;
+    tw.Step();
+    auto shot = Screenshot();
+    EXPECT_TRUE(Near(shot->GetPixel(5, 5), Color::red()));
+    EXPECT_TRUE(Near(shot->GetPixel(30, 5), Color::red()));
+    EXPECT_TRUE(Near(shot->GetPixel(15, 15), Color::green())) << "stretched, this would still be frame";
+    EXPECT_TRUE(Near(shot->GetPixel(45, 45), Color::green()));
+    EXPECT_TRUE(Near(shot->GetPixel(55, 30), Color::red()));
+    image->fillCenter = false;
+    tw.Step();
+    EXPECT_TRUE(Near(Screenshot()->GetPixel(30, 30), Color::black()));
+}
+
 TEST_F(UiDrawTest, TextIsDrawnAsWideAsTheLayoutMeasuresIt) {
     ASSERT_TRUE(TextLayout::Install()) << "the DejaVu font is missing";
     Screen::width = 256;
