@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Options.h"
+#include "StoreWriteReport.h"
 #include "economy/timers/OilAdder.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/app/Application.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     engine::DataFolderLock dataFolderLock;
     if (!LockDataFolder(*options, dataFolderLock)) return 1;
     OpenStoredSettings();
+    app::ReportStoreWritesIfAsked();
     kits::AnalyticsSdk::SetLogFile(engine::Application::persistentDataPath() / "analytics.jsonl");
     engine::World world;
     engine::PlatformRequest request;

@@ -21,15 +21,17 @@ public:
         Set(value);
         return *this;
     }
-    RecordField& operator+=(const T& delta)
-        requires std::is_arithmetic_v<T>
-    {
+    // Member templates, so an explicit instantiation of a text field never instantiates them (clang
+    // 14 instantiates constrained plain members there).
+    template <typename U = T>
+        requires std::is_arithmetic_v<U>
+    RecordField& operator+=(const T& delta) {
         Set(value_ + delta);
         return *this;
     }
-    RecordField& operator-=(const T& delta)
-        requires std::is_arithmetic_v<T>
-    {
+    template <typename U = T>
+        requires std::is_arithmetic_v<U>
+    RecordField& operator-=(const T& delta) {
         Set(value_ - delta);
         return *this;
     }

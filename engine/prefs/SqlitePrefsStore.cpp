@@ -412,6 +412,9 @@ void SqlitePrefsStore::Record(std::string_view key, std::optional<PrefsValue> va
 
 bool SqlitePrefsStore::Flush(const std::string& what) {
     if (UnsavedCount() == 0) return true;
+    const uint64_t id = ++writes_;
+    using Phase = WriteReport::Phase;
+    if (observer_) observer_(WriteReport{Phase::Writing, id, unsavedDeleteAll_, unsaved_});
     Connection& c = *connection_;
     std::string error;
     bool ok = c.Run(c.begin, error);
@@ -430,6 +433,7 @@ bool SqlitePrefsStore::Flush(const std::string& what) {
         }
     }
     if (ok) ok = c.Run(c.commit, error);
+    if (observer_) observer_(WriteReport{ok ? Phase::Committed : Phase::Failed, id, unsavedDeleteAll_, unsaved_});
     if (ok) {
         unsaved_.clear();
         unsavedDeleteAll_ = false;

@@ -2,7 +2,9 @@
 // Settings in an SQLite file. A change outside a transaction is its own committed, synced write, so
 // a value is on disk the moment the call returns; a transaction's changes go to disk together at
 // its commit. Gets are answered from a cache loaded once at open.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +55,19 @@ public:
     // them together with its own.
     size_t UnsavedCount() const { return unsaved_.size() + (unsavedDeleteAll_ ? 1 : 0); }
 
+    // Keys changed but not yet on disk; no value means deleted.
+    using Changes = std::map<std::string, std::optional<PrefsValue>, std::less<>>;
+    // One write of a group of changes, told before it starts and again when it ended.
+    struct WriteReport {
+        enum class Phase { Writing, Committed, Failed };
+        Phase phase;
+        uint64_t id;  // counts writes of this store, so the two reports of a write pair up
+        bool deleteAll;
+        const Changes& changes;
+    };
+    // Watches every write to disk; the kill test of the app uses it to know what must survive.
+    void SetWriteObserver(std::function<void(const WriteReport&)> observer) { observer_ = std::move(observer); }
+
     // Tests cannot make a file unwritable for root, so they make the connection fail instead.
     // Clear lifts the fault again, as when space returns.
     enum class WriteFault { ReadOnly, DiskFull, Clear };
@@ -60,8 +75,6 @@ public:
 
 private:
     struct Connection;
-    // Keys changed but not yet on disk; no value means deleted.
-    using Changes = std::map<std::string, std::optional<PrefsValue>, std::less<>>;
 
     SqlitePrefsStore(std::filesystem::path file, std::unique_ptr<Connection> connection,
                      MemoryPrefsStore cache);
@@ -78,6 +91,8 @@ private:
     bool inTransaction_ = false;
     Changes unsavedBeforeTransaction_;
     bool unsavedDeleteAllBeforeTransaction_ = false;
+    std::function<void(const WriteReport&)> observer_;
+    uint64_t writes_ = 0;
 };
 
 }  // namespace engine
