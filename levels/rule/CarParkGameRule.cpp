@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/SceneManager.h"
@@ -413,16 +414,21 @@ void CarParkGameRule::ShowWinUI() {
     if (ingameMission) stars = {ingameMission->star1, ingameMission->star2, ingameMission->star3};
     std::shared_ptr<LevelData> record = nowLevelData();
     if (!record) engine::LogError("CarParkGameRule: no level record, the win pays nothing", this);
-    WinPayout payout = WinPayout::Settle(record.get(), stars);
+    // The whole result (stars, first-time flags, the next level, the money) is stored here, as one
+    // write: a kill can never keep the flags without the money. Everything after only shows it.
+    WinPayout payout;
+    {
+        engine::PrefsTransaction result;
+        payout = WinPayout::Settle(record.get(), stars);
+        Main::Sington()->SetNextLevelUnlock();
+        Main::Sington()->GetUserData()->money += payout.total();
+    }
     for (size_t i = 0; i < payout.earned.size(); ++i) {
         UITween::ShowTween("Star" + std::to_string(payout.earned[i]));
         SoundSetting::PlaySound("level_star" + std::to_string(i + 1), 1.0f, 1.0f, 1.0f);
     }
     if (payout.cup) After(payout.cupDelay, [this] { PlayGetCupAnim(); });
-
-    Main::Sington()->SetNextLevelUnlock();
     if (uiCtrl) uiCtrl->SetWinInfo(payout.bonus[0], payout.bonus[1], payout.bonus[2]);
-    Main::Sington()->GetUserData()->money += payout.total();
 
     After(payout.winOverDelay, [] { UITween::ShowTween("winOver"); });
     FreshTip();

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/TimeManager.h"
 #include "engine/audio/AudioPlayLog.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/testing/TempFolder.h"
 #include "levels/tests/LevelRuleFixture.h"
 
 namespace ruletest {
@@ -120,6 +128,39 @@ TEST_F(WinRewards, TheFirstTimeBonusIsPaidOnceAndTheBestStarCountIsKept) {
     EXPECT_TRUE(Selected(ui->yes1.get()));
     EXPECT_FALSE(Selected(ui->yes2.get()));  // not earned
     EXPECT_FALSE(Selected(ui->yes3.get()));  // earned, but worth nothing this time
+}
+
+// The whole result reaches the disk as one write, so a kill keeps all of it or none of it: the
+// first-time flags never without the money they paid.
+TEST_F(WinRewards, TheWholeResultIsOneWriteToDisk) {
+    engine::testing::TempFolder storeFolder("level-win");
+    auto opened = engine::SqlitePrefsStore::Open(storeFolder / "prefs.db");
+    ASSERT_NE(opened.store, nullptr) << opened.problem;
+    std::vector<std::set<std::string>> writes;
+    opened.store->SetWriteObserver([&](const engine::SqlitePrefsStore::WriteReport& report) {
+        if (report.phase != engine::SqlitePrefsStore::WriteReport::Phase::Committed) return;
+        std::set<std::string> keys;
+        for (const auto& [key, value] : report.changes) keys.insert(key);
+        writes.push_back(std::move(keys));
+    });
+    engine::Prefs::Use(std::move(opened.store));
+
+    StartLevel();
+    EarnStars(true, true);
+    PostWin();
+    Wait(1.9);
+    writes.clear();
+    Wait(0.2);  // the panel opens and settles the result
+    auto paid = std::find_if(writes.begin(), writes.end(), [](const auto& keys) { return keys.count("UserData_money"); });
+    ASSERT_NE(paid, writes.end()) << "the win stored no money";
+    const std::set<std::string> result = {"UserData_money",        "level2_mission1complete", "level2_mission2complete",
+                                          "level2_mission3complete", "level2_nowStars",         "level3_isunlcok"};
+    EXPECT_TRUE(std::includes(paid->begin(), paid->end(), result.begin(), result.end()));
+    for (const auto& keys : writes) {
+        if (&keys == &*paid) continue;
+        for (const std::string& key : result) EXPECT_EQ(keys.count(key), 0u) << key << " was also written alone";
+    }
+    engine::Prefs::Use(nullptr);
 }
 
 // The win panel reads the star flags when it opens: a task won or lost in the slow motion before
