@@ -39,6 +39,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -n "$window" ]] || { echo "FAIL: no Parkway window appeared"; cat "$dir/out.txt"; exit 1; }
+# The window shows before the renderer behind it is made and logged: wait for the line a little.
+for _ in $(seq 50); do grep -q "Platform: window" "$dir/log.txt" && break; sleep 0.1; done
 grep -q "Platform: window" "$dir/log.txt" || { echo "FAIL: the game did not say it runs in a window"; cat "$dir/log.txt"; exit 1; }
 
 # The "Top" camera button: 1280x720 reference layout, right edge -70, 260 from the top.
