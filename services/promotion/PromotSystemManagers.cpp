@@ -9,8 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/resources/Resources.h"
-#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/InstantiateOrCreate.h"
 #include "services/promotion/PromotPlatForm.h"
 #include "services/promotion/cache/PromotCache.h"
 #include "services/promotion/protocol/PromotDebug.h"
@@ -48,17 +47,8 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
     }
     if (!run.firstInit) return nullptr;
     run.firstInit = false;
-    engine::GameObject* object = nullptr;
-    if (engine::Resources::Resolve(kTemplateName, {".json"})) object = engine::InstantiatePath(kTemplateName);
-    PromotSystemManagers* made = object ? object->GetComponent<PromotSystemManagers>() : nullptr;
-    if (!made) {
-        if (object) engine::Destroy(object);
-        object = engine::GameObject::Create(kTemplateName);
-        made = object->AddComponent<PromotSystemManagers>();
-    }
-    object->name = kTemplateName;
-    instance = made;
-    return made;
+    instance = engine::InstantiateOrCreate<PromotSystemManagers>(kTemplateName, kTemplateName);
+    return instance.get();
 }
 
 void PromotSystemManagers::Awake() {

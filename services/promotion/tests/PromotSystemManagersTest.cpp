@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "services/ServicesTypes.h"
 #include "services/promotion/tests/PromotManagerFixture.h"
 
 namespace {
@@ -192,6 +197,37 @@ TEST_F(ManagerFlow, SceneChangeDropsGamesInstalledMeanwhile) {
     world_.Step();
     EXPECT_TRUE(world_.log().Contains(engine::LogLevel::Error,
                                       "CheckAndRemoveInstallGames : Empty Game List -->  Init :"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PromotSystem;
+
+TEST(PromotManagerTemplate, SettingsComeFromTheTemplateNamedAfterTheType) {
+    engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+    RegisterServicesTypes(engine::TypeRegistry::Global());
+    const auto root =
+        std::filesystem::temp_directory_path() / ("parkway-promot-template-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "PromotSystemManagers.json") << R"({"name": "Anything", "components": [
+        {"type": "PromotSystem::PromotSystemManagers", "platform": "IOS", "maxResourceLoading": 3,
+         "promotVideoResourceTypes": ["ShortVideo", "Icon"], "expireErrorKeyWord": "<Gone>"}]})";
+    {
+        engine::TestWorld world(root);
+        PromotSystemManagers* m = PromotSystemManagers::Instance();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->gameObject()->name, "PromotSystemManagers");
+        EXPECT_EQ(m->platform(), PromotPlatformType::IOS);
+        EXPECT_EQ(m->maxResourceLoading, 3);
+        EXPECT_EQ(
+            m->promotVideoResourceTypes,
+            (std::vector<PromotResourceType>{PromotResourceType::ShortVideo, PromotResourceType::Icon}));
+        EXPECT_EQ(m->expireErrorKeyWord, "<Gone>");
+        EXPECT_EQ(PromotSystemManagers::Instance(), m);
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
