@@ -1,5 +1,6 @@
 #include "core/sceneflow/SceneLoading.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/helpers/FloatText.h"
@@ -9,10 +10,10 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kits/tween/Tweens.h"
+#include "ui/dropdown/DropDownItem.h"
 
 std::string SceneLoading::GetCurrentSceneName() { return engine::SceneManager::GetActiveScene().name; }
 
@@ -37,9 +38,9 @@ void SceneLoading::LoadScene(std::string sceneName) {
         ApplicationLoadLevel(sceneName, static_cast<bool>(loadingProcessInfoRoot));
 }
 
-void SceneLoading::LoadSceneFromList(engine::Dropdown* list) {
-    if (!list || list->value() < 0 || list->value() >= static_cast<int>(list->options.size())) return;
-    LoadScene(list->options[list->value()].text);
+void SceneLoading::LoadSceneFromList(DropDownItem* list) {
+    if (!list || list->Value().empty()) return;
+    LoadScene(list->Value());
 }
 
 void SceneLoading::Reload() { LoadScene(GetCurrentSceneName()); }
@@ -83,16 +84,16 @@ void SceneLoading::Start() {
     if (sceneListPrefa) {
         const std::vector<std::string>& scenes = sceneListPrefa->sceneList;
         const std::string current = GetCurrentSceneName();
-        for (const engine::Ref<engine::Dropdown>& list : changeButton) {
+        for (const engine::Ref<DropDownItem>& list : changeButton) {
             if (!list) continue;
-            list->ClearOptions();
-            list->AddOptions(scenes);
-            for (size_t i = 0; i < scenes.size(); ++i)
-                if (scenes[i] == current) list->SetValueWithoutNotify(static_cast<int>(i));
+            // The running scene is the one shown; filling the list loads nothing.
+            if (std::find(scenes.begin(), scenes.end(), current) != scenes.end())
+                list->Init(scenes, current);
+            else
+                list->Init(scenes);
             engine::Ref<SceneLoading> self(this);
-            engine::Ref<engine::Dropdown> source = list;
-            list->onValueChanged.AddListener([self, source](int) {
-                if (self && source) self->LoadSceneFromList(source.get());
+            list->ValueChangeEvent.AddListener([self](DropDownItem* changed) {
+                if (self) self->LoadSceneFromList(changed);
             });
         }
     }

@@ -13,11 +13,11 @@
 
 namespace engine {
 class AsyncOperation;
-class Dropdown;
 class Image;
 class Text;
 }  // namespace engine
 
+class DropDownItem;
 class SceneLoadingList;
 
 class SceneLoading : public engine::Script {
@@ -42,14 +42,14 @@ public:
     engine::Ref<engine::Text> loadingPercentText;
     engine::Ref<engine::Image> loadingSprite;
     engine::Ref<SceneLoadingList> sceneListPrefa;
-    std::vector<engine::Ref<engine::Dropdown>> changeButton;
+    std::vector<engine::Ref<DropDownItem>> changeButton;  // scene switchers
 
     const std::shared_ptr<engine::AsyncOperation>& loadingAsync() const { return loadingAsync_; }
 
     // An empty name loads build scene 0.
     void LoadScene(std::string sceneName);
-    // The scene named by the list's chosen option.
-    void LoadSceneFromList(engine::Dropdown* list);
+    // The scene the list shows; nothing while it shows none.
+    void LoadSceneFromList(DropDownItem* list);
     void Reload();
     void QuitGame();
     void ApplicationLoadLevel(std::string_view name, bool isAsync);

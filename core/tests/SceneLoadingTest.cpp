@@ -11,10 +11,11 @@
 #include "engine/app/Screen.h"
 #include "engine/core/World.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UiFrameworkTypes.h"
+#include "ui/dropdown/DropDownItem.h"
 
 using namespace engine;
 using sceneflowtest::SceneFlowTest;
@@ -92,18 +93,29 @@ TEST_F(SceneLoadingTest, SceneSwitchersOfferTheListWithTheCurrentSceneChosenAndL
     tw.Step();
     GameObject* list = GameObject::Create("scenes");
     list->AddComponent<SceneLoadingList>()->sceneList = {"Spalsh_QRT", "Cover", "Garage"};
+    RegisterUiFrameworkTypes(TypeRegistry::Global());  // the options are copies of a template
     GameObject* switcher = GameObject::Create("switcher");
     switcher->AddComponent<RectTransform>();
-    auto* dropdown = switcher->AddComponent<Dropdown>();
+    auto* dropdown = switcher->AddComponent<DropDownItem>();
+    auto element = [&](const char* name) {
+        GameObject* g = GameObject::Create(name);
+        g->AddComponent<RectTransform>()->SetParent(switcher->transform(), false);
+        auto* e = g->AddComponent<DropDownItemElement>();
+        e->elementText = g->AddComponent<Text>();
+        return e;
+    };
+    dropdown->selectValue = element("Selected");
+    dropdown->itemTemplate = element("Option");
+    dropdown->itemButtonRoot = dynamic_cast<RectTransform*>(dropdown->itemTemplate->transform()->parent());
     SceneLoading* page = MakePage(false);
     page->sceneListPrefa = list->GetComponent<SceneLoadingList>();
-    page->changeButton = {Ref<Dropdown>(dropdown)};
+    page->changeButton = {Ref<DropDownItem>(dropdown)};
     tw.Step();
-    ASSERT_EQ(dropdown->options.size(), 3u);
-    EXPECT_EQ(dropdown->value(), 1);
+    ASSERT_EQ(dropdown->itemButtons.size(), 3u);
+    EXPECT_EQ(dropdown->Value(), "Cover");
     EXPECT_EQ(ActiveScene(), "Cover");  // filling the list loads nothing
 
-    dropdown->SetValue(2);
+    dropdown->OnElementToggle(dropdown->itemButtons[2].get());
     tw.Step();
     EXPECT_EQ(ActiveScene(), "Garage");
 }
