@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
 #include "ui/scroll/EmptyTouchAutoActionDeal.h"
@@ -106,6 +107,14 @@ TEST_F(IdleAutoScrollTest, KeepsMovingWhileThePauseHoldsGameTimeOnlyWhenItIgnore
     idle->ignoreTimeScale = false;
     Run(5.0);
     EXPECT_EQ(pagesSeen.size(), 2u);
+
+    GameObject* readout = MakeUiObject("Readout");
+    idle->testInfo = readout->AddComponent<Text>();
+    idle->detectTouchDelay = 1.5f;
+    tw.Step();
+    EXPECT_EQ(idle->testInfo->text,
+              "MoreGames -> TouchDelay 1.5 -> DelayLeft 0.0 -> AfterPointUp 2\n-> actionInterval 1 -> nextTimeLeft "
+              "1.0, Count1 0");  // game time stands still
 }
 
 TEST_F(IdleAutoScrollTest, AVerticalListGlidesOneElementAlongItsAxisAndStartsOverAtTheEnd) {
