@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "levels/modes/ModeInfo.h"
+#include "ui/anim/UIParticlesManage.h"
+#include "ui/anim/UiAnimation.h"
 
 namespace {
 
@@ -57,7 +59,12 @@ float LevelSeams::PlayRewardLabel(engine::GameObject* label) {
     return 2.0f;
 }
 
-void LevelSeams::PlayCelebration(const engine::Vector3&, engine::Transform*) {}
+// The scene's particle holder plays its congratulation burst; a scene without one shows nothing.
+void LevelSeams::PlayCelebration(const engine::Vector3& at, engine::Transform* parent) {
+    UIParticlesManage* particles = UIParticlesManage::single();
+    if (particles && particles->congratulationParticle)
+        particles->PlayParticle(at, particles->congratulationParticle.get(), parent);
+}
 
 void LevelSeams::OpenStaminaRefill(std::function<void()>) {
     engine::LogWarning("LevelSeams: no stamina refill dialog in this build; the restart waits");
