@@ -8,6 +8,7 @@
 #include "core/Main.h"
 #include "core/sound/SoundSetting.h"
 #include "core/TimeManager.h"
+#include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/timers/PPSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -549,8 +550,9 @@ void CarParkGameRule::OnReset() {
         Loading::LoadScene(engine::SceneManager::GetActiveScene().name, "Loading");
         return;
     }
+    // No stamina left: the refill dialog, whose refill by video retries the level.
     engine::Ref<CarParkGameRule> self(this);
-    Seams().OpenStaminaRefill([self] {
+    PPAdderCanvas::Open([self] {
         if (self) self->OnReset();
     });
 }

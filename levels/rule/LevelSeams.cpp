@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "levels/modes/ModeInfo.h"
 #include "ui/anim/UIParticlesManage.h"
@@ -64,10 +63,6 @@ void LevelSeams::PlayCelebration(const engine::Vector3& at, engine::Transform* p
     UIParticlesManage* particles = UIParticlesManage::single();
     if (particles && particles->congratulationParticle)
         particles->PlayParticle(at, particles->congratulationParticle.get(), parent);
-}
-
-void LevelSeams::OpenStaminaRefill(std::function<void()>) {
-    engine::LogWarning("LevelSeams: no stamina refill dialog in this build; the restart waits");
 }
 
 void LevelSeams::Vibrate() {}

@@ -1,11 +1,9 @@
 #pragma once
 // What the level rule needs of parts of the game it does not own and that are still being
 // written: traffic, the weather, the flying reward label, the cup celebration, the radio clips,
-// the stamina refill dialog, the device's vibration and the chosen mode. One object answers them
-// all; the default one gives neutral answers (nothing found, nothing to do) and reaches the
+// the device's vibration and the chosen mode. One object answers them all; the default one gives neutral answers (nothing found, nothing to do) and reaches the
 // components that exist by their operations' names, so a level still runs end to end. Tests
 // install their own.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,8 +34,6 @@ public:
     // Starts the reward label's flight; the seconds it takes.
     virtual float PlayRewardLabel(engine::GameObject* label);
     virtual void PlayCelebration(const engine::Vector3& at, engine::Transform* parent);
-    // Opens the stamina refill dialog; `onRefilled` runs after a successful refill.
-    virtual void OpenStaminaRefill(std::function<void()> onRefilled);
     virtual void Vibrate();
 
     // The chosen mode, as ModeInfo keeps it.

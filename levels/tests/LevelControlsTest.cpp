@@ -82,19 +82,6 @@ TEST_F(LevelControls, TheResultButtonsLeaveThroughTheLoadingScene) {
     }
 }
 
-TEST_F(LevelControls, ARestartWithoutStaminaWaitsForTheRefill) {
-    StartLevel();
-    PPSystem::Instance()->nowPP = 0;
-    Loading::loadName.clear();
-    rule->OnReset();
-    EXPECT_EQ(seams->refillsOpened, 1);
-    EXPECT_EQ(Loading::loadName, "");
-    PPSystem::Instance()->nowPP = 10;
-    ASSERT_TRUE(seams->onRefilled);
-    seams->onRefilled();
-    EXPECT_EQ(Loading::loadName, "ingame");
-}
-
 TEST_F(LevelControls, CameraButtonsSwitchPresetsAndTheBackButtonFollowsTheHitch) {
     StartLevel();
     SmoothFollow* rig = rule->followCamera.get();

@@ -59,6 +59,27 @@ TEST_F(LevelEconomy, TheFailPanelsSkipOfferUnlocksAndPlaysTheNextLevel) {
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }
 
+TEST_F(LevelEconomy, ARetryWithoutStaminaOpensTheStaminaDialogAndItsVideoRetries) {
+    User()->maxPP = 10;
+    User()->gamePP = 0;
+    StartLevel();
+    Loading::loadName.clear();
+    rule->OnReset();
+    Wait(0.05);
+    auto* dialog = engine::FindObjectOfType<PPAdderCanvas>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Loading::loadName, "");
+    adReady = true;
+    Wait(0.05);
+    dialog->WatchReward->OnClickWatchVideo();
+    SDKManager::Instance()->WatchRewardAdComplete();
+    SDKManager::Instance()->WatchRewardAdComplete();
+    EXPECT_EQ(PPSystem::Instance()->nowPP, 10);
+    EXPECT_EQ(Loading::loadName, "ingame");
+    Wait(0.05);
+    EXPECT_EQ(engine::FindObjectOfType<PPAdderCanvas>(), nullptr);
+}
+
 TEST_F(LevelEconomy, NoSkipOfferWhenTheNextLevelIsOpen) {
     Level(3)->isunlcok = true;
     StartLevel();

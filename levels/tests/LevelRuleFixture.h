@@ -51,16 +51,10 @@ inline constexpr const char* kData = R"({
 class FakeSeams : public LevelSeams {
 public:
     float rewardSeconds = 2.0f;
-    int refillsOpened = 0;
-    std::function<void()> onRefilled;
     int celebrations = 0;
 
     float PlayRewardLabel(engine::GameObject*) override { return rewardSeconds; }
     void PlayCelebration(const engine::Vector3&, engine::Transform*) override { ++celebrations; }
-    void OpenStaminaRefill(std::function<void()> refilled) override {
-        ++refillsOpened;
-        onRefilled = std::move(refilled);
-    }
 };
 
 class LevelRuleTest : public ::testing::Test {
@@ -88,7 +82,8 @@ protected:
         std::vector<std::filesystem::path> files = {
             "Scenes/ingame.json",    "Scenes/build.json",    "Scenes/Loading.json",
             "FadeCanvas.json",       "changer.json",         "Textures/SceneChangeOverlay.png",
-            "MobileCarControl.json", "Arrow/ArrowMesh.json", "Arrow/ArrowMat.json"};
+            "MobileCarControl.json", "Arrow/ArrowMesh.json", "Arrow/ArrowMat.json",
+            "PPAddCanvas.json"};
         for (const auto& png : std::filesystem::directory_iterator(shipped / "HUD"))
             files.push_back(std::filesystem::path("HUD") / png.path().filename());
         for (const auto& file : files) {

@@ -1,15 +1,16 @@
 #include "vehicles/ozm/DpadAxis.h"
 
+#include "economy/timers/GameMode.h"
+#include "economy/timers/OilAdder.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "vehicles/controls/PedalFuel.h"
 
 namespace ozm {
 
 void DpadAxis::Start() {
-    useOil = PedalFuel::IsInFreeMode() && !isBreak;
+    useOil = GameMode::IsInFreeMode() && !isBreak;
     // Its own rectangle is its area.
     if (rects.empty())
         if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) {
@@ -23,8 +24,9 @@ void DpadAxis::Press(engine::Vector2 screenPoint, int pointerId) {
         kits::DpadButton::Press(screenPoint, pointerId);
         return;
     }
-    PedalFuel::SetDecreaseOil(true);
-    if (PedalFuel::OilPercent() > 0.0f) {
+    OilAdder* fuel = OilAdder::GetSington();
+    fuel->decreaseOil = true;
+    if (fuel->OilPesent() > 0.0f) {
         kits::DpadButton::Press(screenPoint, pointerId);
     } else {
         SetValue(0.0f);
@@ -34,7 +36,7 @@ void DpadAxis::Press(engine::Vector2 screenPoint, int pointerId) {
 
 void DpadAxis::Release(int pointerId) {
     if (LastFingerId != pointerId) return;
-    if (useOil) PedalFuel::SetDecreaseOil(false);
+    if (useOil) OilAdder::GetSington()->decreaseOil = false;
     ForceRelease();
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Main.h"
+#include "economy/timers/OilAdder.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/prefs/Prefs.h"
@@ -19,7 +21,6 @@
 #include "vehicles/controls/HoldButton.h"
 #include "vehicles/controls/HudTouchDispatcher.h"
 #include "vehicles/controls/MobileButtonDirHandle.h"
-#include "vehicles/controls/PedalFuel.h"
 #include "vehicles/controls/SteeringWheel.h"
 #include "vehicles/ozm/DpadAxis.h"
 #include "vehicles/tests/VehicleTestSupport.h"
@@ -331,10 +332,9 @@ TEST_F(DpadButtons, TheFuelPedalGivesNoDriveOnAnEmptyTankInFreeRide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bool burning = false;
-        PedalFuel::isInFreeMode = [&] { return c.freeRide; };
-        PedalFuel::oilPercent = [&] { return c.fuel; };
-        PedalFuel::setDecreaseOil = [&](bool on) { burning = on; };
+        engine::Prefs::SetInt("IsFreeMode", c.freeRide ? 1 : 0);
+        Main::Sington()->GetUserData()->gameOil = c.fuel;
+        OilAdder* fuel = OilAdder::GetSington();
         GameObject* g = Rect(pad, "FuelPedal", {700, 100}, {100, 100});
         g->SetActive(false);
         auto* fuelPedal = g->AddComponent<ozm::DpadAxis>();
@@ -344,16 +344,13 @@ TEST_F(DpadButtons, TheFuelPedalGivesNoDriveOnAnEmptyTankInFreeRide) {
         tw.Step(1, kFrame);
         fuelPedal->Press({700, 100}, 3);
         EXPECT_EQ(TouchInput::GetAxis("Fuel"), c.value);
-        EXPECT_EQ(burning, c.burns);
+        EXPECT_EQ(fuel->decreaseOil, c.burns);
         fuelPedal->Release(fuelPedal->LastFingerId);
-        EXPECT_FALSE(burning);
+        EXPECT_FALSE(fuel->decreaseOil);
         EXPECT_EQ(TouchInput::GetAxis("Fuel"), 0.0f);
         engine::Destroy(g);
         tw.Step(1, kFrame);
     }
-    PedalFuel::isInFreeMode = nullptr;
-    PedalFuel::oilPercent = nullptr;
-    PedalFuel::setDecreaseOil = nullptr;
 }
 
 // ---- the HUD's layouts ----
