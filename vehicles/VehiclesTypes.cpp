@@ -25,6 +25,10 @@
 #include "vehicles/controls/UICompatibility.h"
 #include "vehicles/camera/UseCarBackCameraTrigger.h"
 #include "vehicles/Velmora.h"
+#include "vehicles/trailers/ConnectBodyToTruck.h"
+#include "vehicles/trailers/GoodTriger.h"
+#include "vehicles/trailers/ItemsShow.h"
+#include "vehicles/trailers/Trailer.h"
 #include "vehicles/ozm/DpadAxis.h"
 
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
@@ -44,6 +48,12 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     registry.Register<CarInsideRadio>();
     registry.Register<CarLightsCtrl>();
     registry.Register<CarAudioDeal>();
+
+    // Trailers and hitched bodies.
+    registry.Register<Trailer>();
+    registry.Register<ItemsShow>();
+    registry.Register<ConnectBodyToTruck>();
+    registry.Register<GoodTriger>();
 
     // Touch controls.
     registry.Register<CarControlUI>();

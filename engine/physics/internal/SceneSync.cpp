@@ -239,8 +239,10 @@ void PhysicsWorld::Impl::Sync() {
         if (b->dirty) RebuildBody(*b);
     for (auto& c : colliders)
         if (!c->owner && c->dirty) BuildStatic(*c);
-    SyncJoints();
+    // Poses first: a joint made this step joins the bodies where their transforms put them, also
+    // when a script moved a body in the same frame as it set the connected body.
     PushPoses();
+    SyncJoints();
     syncing = false;
 }
 
