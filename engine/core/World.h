@@ -247,7 +247,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& o : objects_) {
         if (!o || (!includeInactive && !o->activeInHierarchy())) continue;
-        for (T* t : o->GetComponents<T>()) out.push_back(t);
+        for (size_t i = 0; i < o->componentCount(); ++i)  // no list per object
+            if (T* t = ComponentCast<T>(o->componentAt(i))) out.push_back(t);
     }
     return out;
 }
