@@ -26,6 +26,7 @@ void DpadAxis::Press(engine::Vector2 screenPoint, int pointerId) {
     }
     OilAdder* fuel = OilAdder::GetSington();
     fuel->decreaseOil = true;
+    fuelFingerId_ = pointerId;
     if (fuel->OilPesent() > 0.0f) {
         kits::DpadButton::Press(screenPoint, pointerId);
     } else {
@@ -35,8 +36,11 @@ void DpadAxis::Press(engine::Vector2 screenPoint, int pointerId) {
 }
 
 void DpadAxis::Release(int pointerId) {
+    if (useOil && pointerId == fuelFingerId_) {
+        OilAdder::GetSington()->decreaseOil = false;
+        fuelFingerId_ = -1;
+    }
     if (LastFingerId != pointerId) return;
-    if (useOil) OilAdder::GetSington()->decreaseOil = false;
     ForceRelease();
 }
 

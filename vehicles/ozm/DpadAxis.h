@@ -16,6 +16,11 @@ public:
     void Start() override;
 
     static void Describe(engine::TypeBuilder<DpadAxis>& t);
+
+private:
+    // The finger whose press switched consumption on; an empty tank gives that press no drive,
+    // but its release must still switch consumption off.
+    int fuelFingerId_ = -1;
 };
 
 }  // namespace ozm

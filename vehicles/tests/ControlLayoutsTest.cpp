@@ -345,7 +345,7 @@ TEST_F(DpadButtons, TheFuelPedalGivesNoDriveOnAnEmptyTankInFreeRide) {
         fuelPedal->Press({700, 100}, 3);
         EXPECT_EQ(TouchInput::GetAxis("Fuel"), c.value);
         EXPECT_EQ(fuel->decreaseOil, c.burns);
-        fuelPedal->Release(fuelPedal->LastFingerId);
+        fuelPedal->Release(3);  // the pressing finger lifts, with or without drive
         EXPECT_FALSE(fuel->decreaseOil);
         EXPECT_EQ(TouchInput::GetAxis("Fuel"), 0.0f);
         engine::Destroy(g);
