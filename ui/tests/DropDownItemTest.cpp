@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/reflect/Json.h"
+#include "engine/serialize/Instantiate.h"
+#include "engine/serialize/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/reflect/Codec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -269,6 +273,48 @@ TEST_F(DropDownItemTest, EnumerationsAsOptions) {
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "AddListener items Null Element Item At Index 1 -> "));
     drop->SetValue("Centre");
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(DropDownItemTest, ATemplateWiresTheClicksAndEveryOptionReportsItself) {
+    auto made = Template::FromJson(Json::parse(R"({
+      "name": "Switcher",
+      "components": [ { "type": "RectTransform", "sizeDelta": [200, 40] },
+        { "type": "DropDownItem", "selectValue": "@Selected#DropDownItemElement",
+          "itemTemplate": "@List/Option#DropDownItemElement", "itemButtonRoot": "@List#RectTransform",
+          "menuBgMask": "@Mask#RectTransform", "direction": "Up" } ],
+      "children": [
+        { "name": "Mask", "components": [ { "type": "RectTransform" }, { "type": "Image" } ] },
+        { "name": "Selected", "components": [ { "type": "RectTransform", "sizeDelta": [200, 40] }, { "type": "Text" },
+            { "type": "DropDownItemElement", "elementText": "@Selected#Text" },
+            { "type": "Image" },
+            { "type": "Button", "onClick": [ { "target": "@", "component": "DropDownItem", "method": "ToggleFold" } ] } ] },
+        { "name": "List", "components": [ { "type": "RectTransform" } ],
+          "children": [ { "name": "Option", "components": [ { "type": "RectTransform", "sizeDelta": [200, 30] },
+              { "type": "Text" }, { "type": "Image" },
+              { "type": "DropDownItemElement", "elementText": "@List/Option#Text" },
+              { "type": "Button", "onClick": [
+                  { "target": "@", "component": "DropDownItem", "method": "OnElementToggle",
+                    "arg": "@List/Option#DropDownItemElement" },
+                  { "target": "@", "component": "DropDownItem", "method": "ToggleFold" } ] } ] } ] } ] })"),
+                                       "Switcher");
+    GameObject* switcher = Instantiate(made, canvas->transform());
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 0u);
+    auto* d = switcher->GetComponent<DropDownItem>();
+    EXPECT_EQ(d->direction, DropDownItem::DropDownDirction::Up);
+    std::vector<std::string> heard;
+    d->ValueChangeEvent.AddListener([&](DropDownItem* from) { heard.push_back(from->Value()); });
+    d->Init(std::vector<std::string>{"Cover", "Garage", "ingame"}, "Cover");
+    tw.Step();
+    EXPECT_EQ(d->interval, Vector3(0, 30, 0));
+
+    d->selectValue->GetComponent<Button>()->onClick.Invoke();  // opens
+    EXPECT_FALSE(d->foldFlag);
+    d->itemButtons[1]->GetComponent<Button>()->onClick.Invoke();  // chooses and folds
+    EXPECT_EQ(heard, (std::vector<std::string>{"Garage"}));
+    EXPECT_TRUE(d->foldFlag);
+    EXPECT_EQ(switcher->transform()->parent(), canvas->transform());
+    EXPECT_FALSE(tw.log().Contains("its own descendant"));
 }
 
 }  // namespace
