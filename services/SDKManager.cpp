@@ -13,6 +13,7 @@
 #include "engine/serialize/InstantiateOrCreate.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
+#include "services/promotion/PromotSystemManagers.h"
 
 namespace {
 
@@ -71,8 +72,9 @@ void SDKManager::Awake() {
     isNetworkInterstitialOpen =
         engine::Prefs::GetInt(kInterstitialSwitchKey, isNetworkInterstitialOpen ? 1 : 0) != 0;
     AnalyticsSington::Sington();
-    // The ad network, the cross-promotion client and the per-version actions join here once they
-    // exist; until then the façade answers "not ready" to every ad question.
+    // The ad network and the per-version actions join here once they exist; until then the
+    // façade answers "not ready" to every network ad question.
+    PromotSystem::PromotSystemManagers::Instance();
 }
 
 bool SDKManager::IsRewardAdReady() const {

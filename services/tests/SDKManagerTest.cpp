@@ -10,6 +10,7 @@
 #include "services/AnalyticsSington.h"
 #include "services/SDKManager.h"
 #include "services/ServicesTypes.h"
+#include "services/promotion/PromotSystemManagers.h"
 
 using engine::LogLevel;
 
@@ -46,6 +47,7 @@ TEST_F(SDKManagerTest, TheFacadeIsMadeOncePerRunWithTheAnalyticsStartUpObject) {
     EXPECT_EQ(sdk->gameObject()->name, "SDKManager");
     EXPECT_EQ(SDKManager::Instance(), sdk);
     EXPECT_NE(engine::FindObjectOfType<AnalyticsSington>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<PromotSystem::PromotSystemManagers>(), nullptr);
 
     engine::Destroy(sdk->gameObject());
     tw.Step();

@@ -10,7 +10,9 @@ namespace PromotSystem {
 
 struct PromotServerSettings {
     std::string addressHeader = "https";
-    std::string addressIP = "promot.parkway.invalid";
+    // Empty unless the build or the environment names the server: every request then fails at
+    // once (no name lookup, nothing sent) and promotion stays switched off.
+    std::string addressIP;
     std::string port = "8090";
     std::string appKey = "3c9e1f7a5b2d4e6f8a0b1c2d3e4f5a6b";
     std::string appSecretId = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
