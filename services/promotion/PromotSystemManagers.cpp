@@ -13,6 +13,7 @@
 #include "services/promotion/PromotPlatForm.h"
 #include "services/promotion/cache/PromotCache.h"
 #include "services/promotion/protocol/PromotDebug.h"
+#include "services/promotion/protocol/PromotServerSettings.h"
 #include "services/promotion/protocol/ServerConnector.h"
 
 namespace PromotSystem {
@@ -153,6 +154,11 @@ void PromotSystemManagers::Init(bool forceClearAll) {
 
 void PromotSystemManagers::RequestPromotFlagFromServer() {
     PromotDebug::PrintMessage("RequestPromotFlagFromServer:", this);
+    if (PromotServerSettings::Current().addressIP.empty()) {
+        // A build without a promotion server: nothing to ask, promotion simply stays off.
+        PromotDebug::PrintMessage("No promotion server configured; promotion stays off");
+        return;
+    }
     StartCoroutine(ServerConnector::RequestGamePromotFlag(
         bundle(), platform(), [this](PromotResponseBodyPromotFlag r) { OnPromotFlagSuccess(std::move(r)); },
         [this](const std::string& text) { OnPromotFlagFail(text); }));

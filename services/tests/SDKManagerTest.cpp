@@ -48,6 +48,9 @@ TEST_F(SDKManagerTest, TheFacadeIsMadeOncePerRunWithTheAnalyticsStartUpObject) {
     EXPECT_EQ(SDKManager::Instance(), sdk);
     EXPECT_NE(engine::FindObjectOfType<AnalyticsSington>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<PromotSystem::PromotSystemManagers>(), nullptr);
+    tw.Step();  // the manager starts; with no promotion server configured it asks nothing
+    EXPECT_TRUE(tw.log().Contains("No promotion server configured; promotion stays off"));
+    EXPECT_EQ(tw.log().Count(LogLevel::Error), 0u);
 
     engine::Destroy(sdk->gameObject());
     tw.Step();

@@ -10,8 +10,8 @@ namespace PromotSystem {
 
 struct PromotServerSettings {
     std::string addressHeader = "https";
-    // Empty unless the build or the environment names the server: every request then fails at
-    // once (no name lookup, nothing sent) and promotion stays switched off.
+    // Empty unless the build or the environment names the server: the manager then asks nothing
+    // and promotion stays switched off (a request sent anyway fails at once, nothing is sent).
     std::string addressIP;
     std::string port = "8090";
     std::string appKey = "3c9e1f7a5b2d4e6f8a0b1c2d3e4f5a6b";
