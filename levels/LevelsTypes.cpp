@@ -21,7 +21,14 @@
 #include "levels/nodes/Tip.h"
 #include "levels/nodes/TipNode.h"
 #include "levels/modes/ModeInfo.h"
+#include "levels/selection/LevelAndScenePanelControl.h"
+#include "levels/selection/LevelIcon.h"
 #include "levels/selection/LevelListMaker.h"
+#include "levels/selection/LevelSelect.h"
+#include "levels/selection/LoadMissionToText.h"
+#include "levels/selection/MapViewInfo.h"
+#include "levels/selection/SceneButton.h"
+#include "levels/selection/SceneSelect.h"
 
 void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     engine::RegisterEnum<MissionNode::JumpType>({{"NEXT", MissionNode::JumpType::NEXT},
@@ -30,6 +37,13 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     registry.Register<InGameMission>();
     registry.Register<ModeInfo>();
     registry.Register<LevelListMaker>();
+    registry.Register<SceneButton>();
+    registry.Register<SceneSelect>();
+    registry.Register<LevelAndScenePanelControl>();
+    registry.Register<LevelIcon>();
+    registry.Register<LevelSelect>();
+    registry.Register<LoadMissionToText>();
+    registry.Register<MapViewInfo>();
     registry.Register<CarParkGameRule>();
     registry.Register<CarParkUICtrl>();
     registry.Register<MissionInfoUI>();

@@ -1,0 +1,122 @@
+#include "levels/selection/SceneButton.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Main.h"
+#include "core/records/SceneData.h"
+#include "core/records/UserData.h"
+#include "core/sound/SoundSetting.h"
+#include "economy/unlock/UnlockTypePanel.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "kits/notify/NotificationCenter.h"
+#include "levels/selection/LevelAndScenePanelControl.h"
+#include "levels/selection/SceneSelect.h"
+#include "ui/UITween.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/panels/WidgetManager.h"
+
+void SceneButton::Awake() {
+    kits::NotificationCenter::DefaultCenter().AddObserver(this, "FreashSceneChoose");
+}
+
+void SceneButton::OnDestroy() {
+    kits::NotificationCenter::DefaultCenter().RemoveObserver(this);
+}
+
+bool SceneButton::Unlocked() const {
+    return data && data->isunlcok.get();
+}
+
+void SceneButton::LoadData(const std::shared_ptr<SceneData>& record) {
+    if (tapToEnter) tapToEnter->SetActive(false);
+    data = record;
+    if (!data) return;
+    if (view) view->sprite = engine::Resources::Load<engine::Sprite>("Icon/" + data->viewImage.get());
+    if (sceneName) {
+        std::string name = data->sceneShowName.get();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        sceneName->text = name;
+    }
+    const bool unlocked = Unlocked();
+    if (view) view->color = unlocked ? engine::Color::white() : engine::Color::white() * 0.5f;
+    if (lockImage) lockImage->gameObject()->SetActive(!unlocked);
+}
+
+void SceneButton::FreashSceneChoose() {
+    if (!data) return;
+    Main* main = Main::Sington();
+    const bool chosen = main && main->GetUserData() && main->GetUserData()->nowScene.get() == data->Key();
+    if (!chosen) {
+        if (outLine) outLine->gameObject()->SetActive(false);
+        if (tapToEnter) tapToEnter->SetActive(false);
+        return;
+    }
+    if (outLine) outLine->gameObject()->SetActive(true);
+    kits::NotificationCenter::DefaultCenter().PostNotification(this, "FreashInfo");
+    if (tapToEnter) tapToEnter->SetActive(Unlocked());
+    // The unlock widget's own offer (watch an ad, unlock kinds) belongs to the unlock panel; coins
+    // are offered by this button's buy action.
+    if (Unlocked())
+        UITween::HideTween("LockMapButton");
+    else
+        UITween::ShowTween("LockMapButton");
+}
+
+void SceneButton::OnClick() {
+    if (!data) return;
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    if (!user) return;
+    if (Unlocked() && user->nowScene.get() == data->Key())
+        if (LevelAndScenePanelControl* panel = LevelAndScenePanelControl::instance()) panel->Show();
+    user->nowScene = data->Key();
+    kits::NotificationCenter::DefaultCenter().PostNotification(this, "FreashSceneChoose");
+}
+
+void SceneButton::BuyYes() {
+    if (!data || Unlocked()) return;  // an unlocked map is never paid for again
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    if (!user) return;
+    if (user->money.get() < data->money.get()) {
+        InfoWindowsCtrl::AddInfo(gameObject(), kNotEnoughMoney, "GoShop", false, "");
+        return;
+    }
+    user->money -= data->money.get();
+    UnlockSceneSuccess();
+}
+
+void SceneButton::GoShop() {
+    if (auto* stack = Norvik::Widget::WidgetManager::Instance())
+        stack->Push(Norvik::Widget::WidgetName::ShopPanel, true, true, false, false, true);
+}
+
+void SceneButton::UnlockSceneSuccess() {
+    if (!data) return;
+    data->isunlcok = true;
+    if (std::shared_ptr<UserData> user = Main::Sington()->GetUserData()) user->nowScene = data->Key();
+    LoadData(data);
+    SoundSetting::PlaySound("Buy");
+    kits::NotificationCenter::DefaultCenter().PostNotification(this, "FreashSceneChoose");
+    if (SceneSelect::single) SceneSelect::single->FreshUnlockAllItem();
+}
+
+void SceneButton::Describe(engine::TypeBuilder<SceneButton>& t) {
+    t.Base<SDKComponent>();
+    t.Field("sceneName", &SceneButton::sceneName);
+    t.Field("view", &SceneButton::view);
+    t.Field("lockImage", &SceneButton::lockImage);
+    t.Field("outLine", &SceneButton::outLine);
+    t.Field("unlockPanel", &SceneButton::unlockPanel);
+    t.Field("tapToEnter", &SceneButton::tapToEnter);
+    t.Method("OnClick", &SceneButton::OnClick);
+    t.Method("OnBuy", &SceneButton::OnBuy);
+    t.Method("BuyYes", &SceneButton::BuyYes);
+    t.Method("GoShop", &SceneButton::GoShop);
+    t.Method("FreashSceneChoose", &SceneButton::FreashSceneChoose);
+    t.Method("UnlockSceneSuccess", &SceneButton::UnlockSceneSuccess);
+}

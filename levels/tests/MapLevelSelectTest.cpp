@@ -1,0 +1,165 @@
+// The shipped map and level screen: choosing and buying maps, the level grid, play.
+#include <gtest/gtest.h>
+
+#include "core/Main.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/LevelData.h"
+#include "core/records/SceneData.h"
+#include "core/records/UserData.h"
+#include "core/sceneflow/Loading.h"
+#include "economy/timers/PPSystem.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/RegisterGameTypes.h"
+#include "kits/KitTypes.h"
+#include "levels/selection/LevelAndScenePanelControl.h"
+#include "levels/selection/LevelIcon.h"
+#include "levels/selection/LevelSelect.h"
+#include "levels/selection/SceneButton.h"
+#include "levels/selection/SceneSelect.h"
+#include "ui/UITween.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
+
+namespace {
+
+class MapLevelSelectTest : public ::testing::Test {
+protected:
+    MapLevelSelectTest() {
+        engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+        kits::RegisterKitTypes(engine::TypeRegistry::Global());
+        RegisterGameTypes(engine::TypeRegistry::Global());
+    }
+    void Open() {
+        engine::SceneManager::LoadScene("SceneSelect");
+        tw.Step(2);
+    }
+    static std::shared_ptr<UserData> User() { return Main::Sington()->GetUserData(); }
+    static std::shared_ptr<LevelData> Level(int n) {
+        return GameDataExtensions::TryGetCustom<LevelData>("level" + std::to_string(n));
+    }
+    static bool Shown(const char* tweenName) {
+        for (UITween* t : UITween::totalTweenList())
+            if (t->tweenName == tweenName) return t->isShow;
+        return false;
+    }
+    static LevelIcon* Icon(int level) {
+        for (LevelIcon* icon : engine::FindObjectsOfType<LevelIcon>())
+            if (icon->level == level) return icon;
+        return nullptr;
+    }
+
+    engine::TestWorld tw;
+};
+
+TEST_F(MapLevelSelectTest, AFirstTapChoosesAMapASecondOpensItsLevels) {
+    Open();
+    for (const auto& e : tw.log().Entries())
+        if (e.level != engine::LogLevel::Info) ADD_FAILURE() << e.message;
+    SceneSelect* screen = SceneSelect::single.get();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->sceneButtons.size(), screen->sceneDatas.size());
+    ASSERT_GE(screen->sceneButtons.size(), 2u);
+    SceneButton* first = screen->sceneButtons[0].get();
+    ASSERT_TRUE(first->Unlocked());
+    User()->nowScene = screen->sceneButtons[1]->data->Key();
+    first->OnClick();
+    EXPECT_EQ(User()->nowScene.get(), first->data->Key());
+    EXPECT_EQ(screen->info->text, first->data->info.get());
+    EXPECT_FALSE(LevelAndScenePanelControl::instance()->isShow);
+    first->OnClick();
+    EXPECT_TRUE(LevelAndScenePanelControl::instance()->isShow);
+}
+
+TEST_F(MapLevelSelectTest, ALockedMapIsChosenButNeverEnteredAndTooFewCoinsAsk) {
+    Open();
+    SceneSelect* screen = SceneSelect::single.get();
+    SceneButton* locked = nullptr;
+    for (const auto& b : screen->sceneButtons)
+        if (b && !b->Unlocked()) locked = b.get();
+    ASSERT_NE(locked, nullptr);
+    locked->OnClick();
+    locked->OnClick();
+    EXPECT_EQ(User()->nowScene.get(), locked->data->Key());
+    EXPECT_FALSE(LevelAndScenePanelControl::instance()->isShow);
+    screen->OnNext();  // a locked choice shakes instead of entering
+    EXPECT_FALSE(LevelAndScenePanelControl::instance()->isShow);
+
+    User()->money = locked->data->money.get() - 1;
+    locked->OnBuy();
+    ASSERT_TRUE(InfoWindowsCtrl::sington);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text, "Not enough cash!\nDo you want to buy some?");
+    EXPECT_FALSE(locked->Unlocked());
+    EXPECT_EQ(User()->money.get(), locked->data->money.get() - 1);
+
+    User()->money = locked->data->money.get() + 5;
+    locked->OnBuy();
+    EXPECT_TRUE(locked->Unlocked());
+    EXPECT_EQ(User()->money.get(), 5);
+    locked->OnBuy();  // bought already: nothing more is paid
+    EXPECT_EQ(User()->money.get(), 5);
+}
+
+TEST_F(MapLevelSelectTest, OpeningTheLevelsChoosesAndCentresTheCurrentLevel) {
+    for (int n = 1; n <= 7; ++n) Level(n)->isunlcok = true;
+    Level(3)->weather = 3;
+    Main::Sington()->GetUserData()->nowlevel = 7;
+    Open();
+    LevelAndScenePanelControl::instance()->Show();
+    tw.Step();
+    LevelIcon* seventh = Icon(7);
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(Level(3)->weatherSave.get(), 2);
+    tw.StepSeconds(0.1);
+    EXPECT_TRUE(seventh->choosed);
+    tw.StepSeconds(0.5);
+    auto* page = engine::GameObject::Find("Canvas/LevelPanel/Page")->GetComponent<engine::RectTransform>();
+    const engine::Vector3 at =
+        static_cast<engine::RectTransform*>(seventh->transform())->anchoredPosition3D();
+    EXPECT_NEAR(page->anchoredPosition3D().x, -at.x, 1e-3);
+    EXPECT_NEAR(page->anchoredPosition3D().y, -at.y, 1e-3);
+    EXPECT_FALSE(Shown("TaskPanel"));
+    tw.StepSeconds(1.1);
+    EXPECT_TRUE(Shown("TaskPanel"));
+    EXPECT_EQ(User()->nowlevel.get(), 7);
+}
+
+TEST_F(MapLevelSelectTest, AThreeStarCupAnimatesOnlyTheFirstTime) {
+    Level(1)->isunlcok = true;
+    Level(1)->nowStars = 3;
+    Open();
+    LevelAndScenePanelControl::instance()->Show();
+    tw.Step();
+    LevelIcon* icon = Icon(1);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->cup->activeSelf());
+    tw.StepSeconds(1.5);
+    EXPECT_TRUE(icon->cup->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt("levelShowCupAnim1", 0), 1);
+
+    Open();  // a later visit shows the cup at once
+    LevelAndScenePanelControl::instance()->Show();
+    tw.Step();
+    EXPECT_TRUE(Icon(1)->cup->activeSelf());
+}
+
+TEST_F(MapLevelSelectTest, PlaySpendsOneStaminaPointOnceAndDrives) {
+    Open();
+    PPSystem* stamina = PPSystem::Instance();
+    ASSERT_NE(stamina, nullptr);
+    stamina->nowPP = 3;
+    LevelSelect* levels = engine::FindObjectOfType<LevelSelect>();
+    ASSERT_NE(levels, nullptr);
+    levels->OnPlay();
+    levels->OnPlay();
+    EXPECT_EQ(stamina->nowPP, 2);
+    EXPECT_EQ(Loading::loadName, "ingame");
+}
+
+}  // namespace
