@@ -2,6 +2,7 @@
 
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
+#include "economy/garage/Garage.h"
 #include "economy/rewards/FinalPosition.h"
 #include "economy/rewards/NoADAvailable.h"
 #include "economy/rewards/RewardWatchAdButton.h"
@@ -40,6 +41,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
                                   {"TokenKeys", Anchor::TokenKeys},
                                   {"Energy", Anchor::Energy}});
     registry.Register<PPSystem>();
+    registry.Register<ozm::Garage>();
     registry.Register<OilAdder>();
     registry.Register<OilSlider>();
     registry.Register<OiShowlPanel>();

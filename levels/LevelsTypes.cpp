@@ -21,6 +21,12 @@
 #include "levels/nodes/Tip.h"
 #include "levels/nodes/TipNode.h"
 #include "levels/modes/ModeInfo.h"
+#include "levels/modes/ModeSelect.h"
+#include "levels/modes/ModeSelectUISetter.h"
+#include "levels/modes/ModeSelect_Career.h"
+#include "levels/modes/ModeSelect_FreeRide.h"
+#include "levels/modes/ModeSelect_Level.h"
+#include "levels/modes/ModeUnlockStateItems.h"
 #include "levels/selection/LevelAndScenePanelControl.h"
 #include "levels/selection/LevelIcon.h"
 #include "levels/selection/LevelListMaker.h"
@@ -36,6 +42,14 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
                                                  {"JUMP", MissionNode::JumpType::JUMP}});
     registry.Register<InGameMission>();
     registry.Register<ModeInfo>();
+    registry.Register<ModeSelectBaseButton>();
+    registry.Register<ModeSelect_Career>();
+    registry.Register<ModeSelect_FreeRide>();
+    registry.Register<ModeSelect_Level>();
+    registry.Register<ModeSelect>();
+    registry.Register<ModeSelectUISetter::ModeItems>();
+    registry.Register<ModeSelectUISetter>();
+    registry.Register<ModeUnlockStateItems>();
     registry.Register<LevelListMaker>();
     registry.Register<SceneButton>();
     registry.Register<SceneSelect>();
