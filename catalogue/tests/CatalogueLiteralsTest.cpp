@@ -24,7 +24,7 @@ const std::set<std::string> kScenesOutsideTheBuild = {"Help", "LevelSelect", "Sh
 // Names the game's code and data use for content it does not ship yet (the garage's show cars,
 // paints and icons, the free-ride level). Each is reported the day it ships, so this list only
 // shrinks.
-const std::set<std::string> kAwaited = {"Level/Level_FreeMode", "CarTex/", "Icon/", "Icon/CarIcons/", "ShowBus/"};
+const std::set<std::string> kAwaited = {"Level/Level_FreeMode", "CarTex/", "Icon/CarIcons/", "ShowBus/"};
 
 struct Found {
     std::string literal;
@@ -93,7 +93,8 @@ void ScanJson(const nlohmann::json& j, const std::string& key, const std::string
             out.layers.push_back({value, where});
         } else if (key == "template") {
             out.resources.push_back({value, where});
-        } else if (key == "loadName" || key == "sceneName" || key == "firstStartUpScene") {
+        } else if ((key == "loadName" || key == "sceneName" || key == "firstStartUpScene") && value[0] != '@') {
+            // (a map button's "sceneName" is a reference to its label, not a scene)
             out.scenes.push_back({value, where});
         } else if (value[0] != '@' && value.find('/') != std::string::npos && value.find(' ') == std::string::npos &&
                    topFolders.count(value.substr(0, value.find('/')))) {

@@ -36,7 +36,10 @@ void SceneButton::LoadData(const std::shared_ptr<SceneData>& record) {
     if (tapToEnter) tapToEnter->SetActive(false);
     data = record;
     if (!data) return;
-    if (view) view->sprite = engine::Resources::Load<engine::Sprite>("Icon/" + data->viewImage.get());
+    if (view) {
+        const std::string picture = std::string(kPictureFolder) + data->viewImage.get();
+        view->sprite = engine::Resources::Load<engine::Sprite>(picture);
+    }
     if (sceneName) {
         std::string name = data->sceneShowName.get();
         std::transform(name.begin(), name.end(), name.begin(),

@@ -16,6 +16,7 @@ class UnlockTypePanel;
 
 class SceneButton : public SDKComponent {
 public:
+    static constexpr const char* kPictureFolder = "Icon/";  // + the record's viewImage
     static constexpr const char* kNotEnoughMoney = "Not enough cash!\nDo you want to buy some?";
 
     engine::Ref<engine::Text> sceneName;
