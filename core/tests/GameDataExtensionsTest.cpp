@@ -9,6 +9,7 @@
 #include "core/records/GameDataExtensions.h"
 #include "core/records/LevelData.h"
 #include "core/tests/GameDataTestSupport.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;
@@ -77,9 +78,8 @@ TEST_F(GameDataExtensionsTest, MissingRecordsAreNullOrEmpty) {
 }
 
 TEST(GameDataExtensionsInit, AFailedStartIsLoggedOnceAndEveryRecordComesBackKeyless) {
-    std::filesystem::path empty = std::filesystem::temp_directory_path() / "parkway-core-no-data";
-    std::filesystem::create_directories(empty);
-    TestWorld tw(empty);
+    engine::testing::TempFolder empty("core-no-data");
+    TestWorld tw(empty.Path());
     UseShippedData();
     EXPECT_FALSE(GameDataExtensions::ExistKey("UserData"));
     EXPECT_TRUE(GameDataExtensions::IsNullOrEmpty(GameDataExtensions::TryGetCustom<LevelData>("level1")));

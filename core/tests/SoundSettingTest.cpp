@@ -21,6 +21,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Toggle.h"
 #include "kits/KitTypes.h"
@@ -106,10 +107,8 @@ TEST_F(SoundSettingTest, AFreshInstallHasBothOnAndEverySwitchFollowsTheState) {
 }
 
 TEST(SoundSettingRestart, MuteStatesSurviveARestart) {
-    std::random_device random;
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("parkway-sound-" + std::to_string(getpid()) + "-" +
-                                        std::to_string(random()) + ".db");
+    engine::testing::TempFolder folder("sound");
+    const std::filesystem::path file = folder / "prefs.db";
     {
         TestWorld tw;
         RegisterAll();
@@ -132,8 +131,6 @@ TEST(SoundSettingRestart, MuteStatesSurviveARestart) {
         EXPECT_TRUE(horn->mute);
         Prefs::Use(nullptr);
     }
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
 }
 
 TEST_F(SoundSettingTest, FreezeListFallsSilentWhileTimeIsFrozenAndResumesWhereItWas) {

@@ -17,8 +17,10 @@
 
 namespace {
 
+constexpr float kShopWait = 600.0f;
+
 const RewardCooldown& ShopCooldown() {
-    static const RewardCooldown cooldown("", 3, 600.0f);
+    static const RewardCooldown cooldown("", 3, kShopWait);
     return cooldown;
 }
 
@@ -59,6 +61,11 @@ void ShopWacthAd::Update() {
     }
     if (!wait) return;
     double c = lastTime - TimerClock::Now();
+    // Longer than the whole wait: the clock was set back while it ran; the mended end is used.
+    if (c > kShopWait) {
+        lastTime = ShopCooldown().LoadEnd();
+        c = lastTime - TimerClock::Now();
+    }
     if (text) text->text = std::to_string(static_cast<long long>(std::ceil(c / 60.0)));
     if (c <= 0.0) {
         wait = false;

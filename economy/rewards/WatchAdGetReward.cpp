@@ -51,6 +51,12 @@ void WatchAdGetReward::Update() {
     nowAdState = RewardVideo::IsReady();
     if (wait) {
         double c = lastTime - TimerClock::Now();
+        // Longer than the whole wait: the clock was set back while it ran. The stored end is mended
+        // (clamped to one wait from now), so the button never stalls for the time set back.
+        if (c > waitTime) {
+            lastTime = RewardCooldown(keyWord, watchTimes, waitTime).LoadEnd();
+            c = lastTime - TimerClock::Now();
+        }
         if (text) text->text = Countdown(c);
         if (c <= 0.0) {
             wait = false;

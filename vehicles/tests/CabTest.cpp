@@ -67,6 +67,8 @@ protected:
         ui = cab->ui.get();
     }
     ~Cab() override { CarParkGameRule::single.reset(); }
+    // Layer names are global: a test that names one leaves nothing behind however it ends.
+    void TearDown() override { engine::LayerMask::ResetNames(); }
 
     GameObject* Part(const char* path) const { return vehicle->transform()->Find(path)->gameObject(); }
     static int Icon(TwoStateButton* b) {
@@ -132,6 +134,13 @@ TEST_F(Cab, SetUpMakesTheHudAndStartsWithTheLampsOff) {
 }
 
 TEST_F(Cab, EachFrameShowsGearLampsNeedlesAndSpeed) {
+    // Needle angles are the dials' readings, worked out from their faces and not from the code:
+    // the HUD's rev counter turns 180 degrees for 6000 rpm and its speedometer 220 for 160 km/h
+    // shown; the cab's turn 166.5 for 6000 rpm and 165 for 140 km/h. The shown speed is 1.5 times
+    // the controller's.
+    struct Needles {
+        float hudRpm, hudSpeed, cabRpm, cabSpeed;
+    };
     struct Row {
         const char* what;
         float multiplier, brake, speed, rpm;
@@ -140,13 +149,16 @@ TEST_F(Cab, EachFrameShowsGearLampsNeedlesAndSpeed) {
         bool brakeLamp;
         const char* hudSpeed;
         const char* cabSpeed;
+        Needles needles;
     };
     const std::vector<Row> rows = {
-        {"forward at rest", 1, 0, 0, 600, true, "D", false, "0KM/H", "0km/h"},
+        {"forward at rest", 1, 0, 0, 600, true, "D", false, "0KM/H", "0km/h", {-18, 0, -16.65f, 0}},
         {"a half multiplier is reverse; 0.9 brake lights nothing", 0.5f, 0.9f, 40, 2000, true, "R", false, "60KM/H",
-         "60km/h"},
-        {"full brake lights the lamp, engine off", -1, 1, 33.5f, 0, false, "R", true, "50KM/H", "50km/h"},
-        {"the integer part of the shown speed", 1, 1, 6.66f, 1500, true, "D", true, "9KM/H", "9km/h"},
+         "60km/h", {-60, -82.5f, -55.5f, -70.7143f}},
+        {"full brake lights the lamp, engine off", -1, 1, 33.5f, 0, false, "R", true, "50KM/H", "50km/h",
+         {0, -69.0938f, 0, -59.2232f}},
+        {"the integer part of the shown speed", 1, 1, 6.66f, 1500, true, "D", true, "9KM/H", "9km/h",
+         {-45, -13.7363f, -41.625f, -11.7739f}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -163,10 +175,10 @@ TEST_F(Cab, EachFrameShowsGearLampsNeedlesAndSpeed) {
         EXPECT_EQ(Icon(ui->engineButton.get()), r.running ? 1 : 0);
         EXPECT_EQ(ui->speedText->text, r.hudSpeed);
         EXPECT_EQ(cab->speedText->text, r.cabSpeed);
-        EXPECT_NEAR(Z(ui->rpmArrow.get()), r.rpm * -0.03f, 1e-3f);
-        EXPECT_NEAR(Z(ui->speedArrow.get()), r.speed * 1.5f * -1.375f, 1e-3f);
-        EXPECT_NEAR(Z(cab->insideRpmArrow.get()), r.rpm * -0.02775f, 1e-3f);
-        EXPECT_NEAR(Z(cab->insideSpeedArrow.get()), r.speed * 1.5f * -1.17857f, 1e-3f);
+        EXPECT_NEAR(Z(ui->rpmArrow.get()), r.needles.hudRpm, 0.01f);
+        EXPECT_NEAR(Z(ui->speedArrow.get()), r.needles.hudSpeed, 0.01f);
+        EXPECT_NEAR(Z(cab->insideRpmArrow.get()), r.needles.cabRpm, 0.01f);
+        EXPECT_NEAR(Z(cab->insideSpeedArrow.get()), r.needles.cabSpeed, 0.01f);
     }
 }
 
@@ -301,7 +313,6 @@ TEST_F(Cab, HitsFromFiveCountAndShakeTheCameraOnlyWhileALevelRuns) {
     }
     EXPECT_TRUE(rig->isShaking);
     EXPECT_EQ(tw.log().Count(engine::LogLevel::Error), 0u);
-    engine::LayerMask::ResetNames();
 }
 
 TEST_F(Cab, MissionCountersAddGameTimeOnlyWhileALevelRuns) {

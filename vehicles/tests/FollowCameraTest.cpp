@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,11 +156,19 @@ TEST_F(Rig, AShakeRunsOnceAtATimeOnlyInPresetsThatAllowIt) {
     EXPECT_FALSE(rig->isShaking);  // this preset has no shakes
 
     rig->nowFollowData->useShake = true;
-    rig->ShakeCamera(0.5f, 1, 50, 90, false);
+    const float strength = 0.4f;
+    rig->ShakeCamera(0.5f, strength, 50, 90, false);
     EXPECT_TRUE(rig->isShaking);
     EXPECT_TRUE(tw.log().Contains("Shake"));
-    tw.Step(6, 1.0 / 60);
-    EXPECT_GT(camera->transform()->localPosition().magnitude(), 0.0f);
+    // The camera moves, and never further from its place than the shake's strength.
+    float furthest = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        tw.Step(1, 1.0 / 60);
+        float offset = camera->transform()->localPosition().magnitude();
+        EXPECT_LE(offset, strength + 1e-4f) << "frame " << frame;
+        furthest = std::max(furthest, offset);
+    }
+    EXPECT_GT(furthest, strength * 0.25f);
     tw.log().Clear();
     rig->ShakeCamera(0.5f, 1, 50, 90, false);
     EXPECT_FALSE(tw.log().Contains("Shake"));  // dropped while one runs

@@ -11,6 +11,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/testing/TempFolder.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/vehicle/CarController.h"
 #include "vehicles/cab/TrailerLamps.h"
@@ -70,10 +71,9 @@ TEST_F(VehicleWorld, AnUpgradeTakesEffectAtTheNextNotification) {
 // Paint and wheels on materials, from records of the test's own and textures in a folder of its own.
 class VelmoraSurface : public ::testing::Test {
 protected:
-    static std::filesystem::path Folder() {
-        // One folder per test process: CTest runs these tests side by side.
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("parkway_velmora_textures_" + std::to_string(::getpid()));
+    // The test's own texture folder, removed with the fixture.
+    static std::filesystem::path Fill(const engine::testing::TempFolder& folder) {
+        const std::filesystem::path& dir = folder.Path();
         std::filesystem::create_directories(dir / "CarTex");
         auto png = std::filesystem::path(PARKWAY_RESOURCES_DIR) / "HUD" / "ButtonNormal.png";
         for (const char* name : {"car1_red", "car1_red_0e", "car1_blue", "red", "rim_chrome", "rim_black"})
@@ -81,7 +81,7 @@ protected:
                                        std::filesystem::copy_options::overwrite_existing);
         return dir;
     }
-    VelmoraSurface() : tw(Folder()) {
+    VelmoraSurface() : tw(Fill(textures)) {
         RegisterAllTypes();
         UseData(R"({
           "car1": { "_gdeSchema": "Car", "handl": 30, "handlAdd": 1, "speed": 60, "speedAdd": 2, "nowLevel": 5,
@@ -112,6 +112,7 @@ protected:
             v.wheel = std::make_shared<Material>();
         });
     }
+    engine::testing::TempFolder textures{"velmora-textures"};  // before tw, which reads from it
     engine::TestWorld tw;
 };
 
