@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kits::GDEDataManager::Entry(key);
         kits::GDEDataManager::HasRecord(key, schema);
         for (const std::string& other : kits::GDEDataManager::KeysOfSchema(schema)) {
-            kits::GDEDataManager::EntryForBuild(other, schema);
+            kits::GDEDataManager::Entry(other);
         }
     }
     kits::GDEDataManager::Clear();

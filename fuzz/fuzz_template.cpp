@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
