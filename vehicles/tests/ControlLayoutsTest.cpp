@@ -173,12 +173,6 @@ protected:
         pad->AddComponent<kits::Dpad>();
         pad->AddComponent<HudTouchDispatcher>();
     }
-    // The fuel hooks capture a test's locals: they go however the test ends.
-    void TearDown() override {
-        PedalFuel::isInFreeMode = nullptr;
-        PedalFuel::oilPercent = nullptr;
-        PedalFuel::setDecreaseOil = nullptr;
-    }
     // A rect anchored at the canvas's lower-left corner, centred at `centre`.
     GameObject* Rect(GameObject* parent, const char* name, Vector2 centre, Vector2 size, bool stretch = false) {
         GameObject* g = GameObject::Create(name);
