@@ -1,5 +1,7 @@
 #include "engine/resources/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -97,7 +99,9 @@ float DecodeSample(const std::uint8_t* p, const WavFormat& format) {
             if (format.encoding == kFormatFloat) {
                 float value;
                 std::memcpy(&value, &raw, sizeof value);
-                return value;
+                // A float file may hold anything: louder than full scale is clamped, NaN is silence,
+                // so a clip's samples always stay in -1..1.
+                return std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
             }
             return static_cast<float>(static_cast<std::int32_t>(raw) / 2147483648.0);
         }
