@@ -1,5 +1,8 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/daily/CoinItem.h"
+#include "economy/daily/DailyBonusControl.h"
+#include "economy/daily/OneDayItem.h"
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/garage/Garage.h"
@@ -40,6 +43,11 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
                                   {"CheckPoints", Anchor::CheckPoints},
                                   {"TokenKeys", Anchor::TokenKeys},
                                   {"Energy", Anchor::Energy}});
+    engine::RegisterEnum<DailyBonusControl::loopType>({{"continueLastDay", DailyBonusControl::loopType::continueLastDay},
+                                                       {"restart", DailyBonusControl::loopType::restart}});
+    registry.Register<OneDayItem>();
+    registry.Register<CoinItem>();
+    registry.Register<DailyBonusControl>();
     registry.Register<PPSystem>();
     registry.Register<ozm::Garage>();
     registry.Register<OilAdder>();
