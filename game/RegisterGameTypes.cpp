@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "core/sceneflow/SceneFlowTypes.h"
 #include "economy/EconomyTypes.h"
+#include "gallery/GalleryTypes.h"
 #include "levels/LevelsTypes.h"
 #include "levels/ParkingTypes.h"
 #include "services/ServicesTypes.h"
@@ -19,5 +20,6 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterLevelsTypes(registry);
     RegisterParkingTypes(registry);
     RegisterVehiclesTypes(registry);
+    RegisterGalleryTypes(registry);
     RegisterToolsTypes(registry);
 }
