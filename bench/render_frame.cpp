@@ -70,6 +70,7 @@ void Frames(benchmark::State& state, bool drawn, bool hud = true) {
     if (!hud)
         for (engine::Canvas* canvas : tw->world().FindObjectsOfType<engine::Canvas>()) canvas->SetEnabled(false);
     std::vector<engine::Color32> pixel;
+    if (gl) gl->ReadScreen(0, 0, 1, 1, pixel);  // the warm-up frames' drawing finishes outside the timing
     long frames = 0;
     for (auto _ : state) {
         tw->Step(1, kFrame);

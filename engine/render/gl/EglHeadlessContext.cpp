@@ -101,6 +101,8 @@ EglHeadlessContext::~EglHeadlessContext() {
     // The display stays initialised: other contexts in the process may share it.
 }
 
+void EglHeadlessContext::Present(unsigned, int, int) { glFlush(); }
+
 bool EglHeadlessContext::MakeCurrent() {
     EGLSurface surface = surface_ ? surface_ : EGL_NO_SURFACE;
     return eglMakeCurrent(display_, surface, surface, context_) == EGL_TRUE;

@@ -16,7 +16,9 @@ public:
     ~EglHeadlessContext() override;
 
     bool MakeCurrent() override;
-    void Present(unsigned, int, int) override {}
+    // Nothing shows the frame, but its drawing is sent off, so the rasteriser's queue never
+    // holds more than a frame.
+    void Present(unsigned, int, int) override;
     std::string description() const override { return description_; }
 
 private:
