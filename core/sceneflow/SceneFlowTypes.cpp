@@ -14,10 +14,14 @@
 #include "core/sceneflow/ScreenSleepManager.h"
 #include "core/sound/SoundOpenClose.h"
 #include "core/sound/SoundSetting.h"
+#include "core/menu/ChangeText.h"
+#include "core/menu/ChangeTips.h"
 #include "core/menu/CheckExitGame.h"
 #include "core/menu/Cover.h"
 #include "core/menu/ExitGame.h"
+#include "core/menu/HelpCtrl.h"
 #include "core/menu/MainBackButton.h"
+#include "core/menu/SetScreen.h"
 #include "core/sceneflow/SplashScreen.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -31,6 +35,14 @@ void RegisterSceneFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<MainBackButton>();
     registry.Register<CheckExitGame>();
     registry.Register<ExitGame>();
+    registry.Register<HelpCtrl>();
+    registry.Register<ChangeText>();
+    registry.Register<ChangeTips>();
+    engine::RegisterEnum<SetScreen::SetScreenType>(
+        {{"DontSet", SetScreen::SetScreenType::DontSet},
+         {"SetMobileResolutionScale", SetScreen::SetScreenType::SetMobileResolutionScale},
+         {"SetDesignResolutionScale", SetScreen::SetScreenType::SetDesignResolutionScale}});
+    registry.Register<SetScreen>();
     registry.Register<ChangeScene>();
     registry.Register<FadeEffect>();
     registry.Register<Loading>();
