@@ -1,6 +1,14 @@
 #include "gallery/GalleryTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "gallery/MobileScreenshotAutoShow.h"
+#include "gallery/MobileScreenshotBrowerButton.h"
 #include "gallery/MobileScreenshotManager.h"
+#include "gallery/MobileScreenshotScrollView.h"
 
-void RegisterGalleryTypes(engine::TypeRegistry& registry) { registry.Register<MobileScreenshotManager>(); }
+void RegisterGalleryTypes(engine::TypeRegistry& registry) {
+    registry.Register<MobileScreenshotManager>();
+    registry.Register<MobileScreenshotAutoShow>();
+    registry.Register<MobileScreenshotScrollView>();
+    registry.Register<MobileScreenshotBrowerButton>();
+}

@@ -1,144 +1,204 @@
 #include "gallery/MobileScreenshotManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <ctime>
-#include <filesystem>
-#include <regex>
-#include <system_error>
+#include <map>
 
-#include "engine/app/Application.h"
+#include "core/TimeManager.h"
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/routine/RoutineWaits.h"
+#include "engine/ui/Button.h"
+#include "gallery/CameraCapture.h"
+#include "gallery/MobileScreenshotAutoShow.h"
+#include "gallery/MobileScreenshotBrowerButton.h"
+#include "gallery/TextureUtility.h"
+
+MobileScreenshotManager* MobileScreenshotManager::Instance() {
+    if (MobileScreenshotManager* cached = _instance.get()) return cached;
+    MobileScreenshotManager* manager = engine::FindObjectOfType<MobileScreenshotManager>(true);
+    if (!manager) manager = engine::GameObject::Create("MobileScreenshotManager")->AddComponent<MobileScreenshotManager>();
+    _instance = manager;
+    manager->Init();
+    return manager;
+}
+
+void MobileScreenshotManager::Init() {
+    if (initFlag) return;
+    initFlag = true;
+    if (MobileScreenshotScrollView* view = scrollViewCanvas.get()) view->gameObject()->SetActive(false);
+    if (MobileScreenshotAutoShow* card = screenshotAutoShow.get()) card->gameObject()->SetActive(false);
+    screenshotTargetSize = TextureUtility::GetFitScreenshotSize(screenshotTargetSize);
+}
+
+void MobileScreenshotManager::LockScreenshotProcess(engine::Button* evt) {
+    screenshotButton = evt;
+    if (evt) evt->SetInteractable(false);
+    inProcess = true;
+}
+
+void MobileScreenshotManager::UnlockScreenshotProcess() {
+    if (engine::Button* button = screenshotButton.get()) button->SetInteractable(true);
+    inProcess = false;
+}
 
 namespace {
-
-std::string Lowercase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+bool CardFreezesTime(const MobileScreenshotAutoShow* card) {
+    return card && card->enableAutoShow && card->setTimeScale;
 }
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Makes the folder and lists it once; the message of the first failure, empty when both work.
-std::string AccessFailure(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return error.message();
-    std::filesystem::directory_iterator listing(folder, error);
-    return error ? error.message() : std::string();
-}
-
 }  // namespace
 
-const std::vector<std::string> MobileScreenshotManager::invalidCharList = {"\\", "/", ":", "*", "?",
-                                                                          "\"", "|", "<", ">"};
-
-std::string MobileScreenshotManager::FolderSeparatedStr(const std::string& path) {
-    const std::string judged = path.empty() ? engine::Application::persistentDataPath().generic_string() : path;
-    return judged.find('/') != std::string::npos ? "/" : "\\";
+void MobileScreenshotManager::GetScreenshot(engine::Button* evt, Callback callback) {
+    if (inProcess) return;
+    LockScreenshotProcess(evt);
+    getScreenshotCallbackAction = std::move(callback);
+    if (CardFreezesTime(screenshotAutoShow.get())) TimeManager::SetScale(0);
+    StartCoroutine(RenderScreenToTexture([this](const std::shared_ptr<ScreenshotData>& data) {
+        GetScreenshotResult(data);
+    }));
 }
 
-std::string MobileScreenshotManager::RemoveInvlidFileNameChar(std::string filename) {
-    for (const std::string& invalid : invalidCharList) {
-        for (size_t at = filename.find(invalid); at != std::string::npos; at = filename.find(invalid, at))
-            filename.erase(at, invalid.size());
-    }
-    return filename;
+engine::Routine MobileScreenshotManager::RenderScreenToTexture(Callback callback) {
+    co_await engine::WaitForEndOfFrame{};
+    std::shared_ptr<engine::Texture2D> screen = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    std::shared_ptr<ScreenshotData> data =
+        screen ? TextureToFile(DealScreenShot(screen), GetFullFileName(pictureFormat)) : std::make_shared<ScreenshotData>();
+    currnetScreenshotData = data;
+    callback(data);
 }
 
-std::string MobileScreenshotManager::GetScreenshotFolder() {
-    if (!targetSaveFolderPath.empty()) return targetSaveFolderPath;
-    std::string base = engine::Application::persistentDataPath().generic_string();
-    const std::string separator = FolderSeparatedStr(base);
-    if (!EndsWith(base, separator)) base += separator;
-    std::string folder = base + kScreenshotsFolderName + separator;
-    // The product name only ever adds a folder; one that cleans down to nothing or to a step
-    // upwards would otherwise put the pictures beside other stored files.
-    const std::string product = RemoveInvlidFileNameChar(engine::Application::productName);
-    if (!product.empty() && product != "." && product != "..") folder += product + separator;
-    const std::string failure = AccessFailure(folder);
-    if (!failure.empty())
-        engine::LogError("ScreenShot --> Save Folder:" + folder + " Access Denied! --> " + failure);
-    engine::Log("ScreenShot Folder: " + folder);
-    targetSaveFolderPath = folder;
-    return folder;
+void MobileScreenshotManager::GetScreenshotResult(const std::shared_ptr<ScreenshotData>& data) {
+    const bool frozeTime = CardFreezesTime(screenshotAutoShow.get());
+    if (!CheckAutoShowScreenshotElement(data) && frozeTime) TimeManager::SetScale(1);
+    if (getScreenshotCallbackAction) {
+        Callback callback = std::move(getScreenshotCallbackAction);
+        getScreenshotCallbackAction = nullptr;
+        callback(data);
+    }
 }
 
-std::string MobileScreenshotManager::GetFullFileName(const std::string& formatStr) {
-    const std::string format = Lowercase(formatStr);
-    std::string extension = format.empty() || format == "jpg" || format == ".jpg" ? "jpg" : "png";
-    extension = "." + extension;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return GetScreenshotFolder() + stamp + extension;
+bool MobileScreenshotManager::CheckAutoShowScreenshotElement(const std::shared_ptr<ScreenshotData>& data) {
+    MobileScreenshotAutoShow* card = screenshotAutoShow.get();
+    const bool taken = card && card->ShowWithCheck(data);
+    if (!taken) UnlockScreenshotProcess();
+    return taken;
 }
 
-std::shared_ptr<ScreenshotData> MobileScreenshotManager::TextureToFile(const std::shared_ptr<engine::Texture2D>& tex,
-                                                                       const std::string& path) {
-    auto record = std::make_shared<ScreenshotData>();
-    if (path.empty()) {
-        engine::Log("invalid file path");
-        return record;
-    }
-    if (!tex || tex->width <= 0 || tex->height <= 0) {
-        engine::LogError("Screenshot has no picture to write: " + path);
-        return record;
-    }
-    const std::filesystem::path file(path);
-    if (engine::files::Exists(file) && !engine::files::Delete(file)) {
-        engine::LogError("Screenshot cannot replace " + path);
-        return record;
-    }
-    const bool png = Lowercase(file.extension().string()) == ".png";
-    const std::vector<std::uint8_t> bytes = png ? tex->EncodeToPNG() : tex->EncodeToJPG(100);
-    if (bytes.empty()) {
-        engine::LogError("Screenshot does not encode: " + path);
-        return record;
-    }
-    if (file.has_parent_path() && !engine::files::CreateDirectories(file.parent_path())) {
-        engine::LogError("Screenshot folder cannot be made: " + file.parent_path().string());
-        return record;
-    }
-    if (!engine::files::WriteAllBytes(file, bytes)) {
-        engine::LogError("Screenshot cannot be written: " + path);
-        return record;
-    }
-    engine::Log("Save Screenshot " + path);
-    record->path = path;
-    record->tex = tex;
-    return record;
+std::shared_ptr<ScreenshotData> MobileScreenshotManager::GetScreenshot(engine::Camera* targetCamera,
+                                                                       engine::Button* evt) {
+    if (!targetCamera) return nullptr;
+    return GetScreenshot(std::vector<engine::Camera*>{targetCamera}, evt);
 }
 
-bool MobileScreenshotManager::IsScreenshotFileName(const std::string& fileName) {
-    static const std::regex pattern(R"(^\d{14}\.(jpg|png)$)", std::regex::icase);
-    return std::regex_match(fileName, pattern);
+std::shared_ptr<ScreenshotData> MobileScreenshotManager::GetScreenshot(
+    const std::vector<engine::Camera*>& targetCameraList, engine::Button* evt) {
+    if (inProcess) return nullptr;
+    LockScreenshotProcess(evt);
+    currnetScreenshotData = CaptureCameraScreenshot(targetCameraList, GetFullFileName(pictureFormat));
+    if (CheckAutoShowScreenshotElement(currnetScreenshotData) && CardFreezesTime(screenshotAutoShow.get()))
+        TimeManager::SetScale(0);
+    return currnetScreenshotData;
 }
 
-std::vector<std::string> MobileScreenshotManager::LoadScreenshotPaths() {
-    const std::string folder = GetScreenshotFolder();
-    std::vector<std::string> paths;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    std::filesystem::directory_iterator entry(folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        if (!entry->is_regular_file(error) || error) continue;
-        const std::string name = entry->path().filename().string();
-        if (IsScreenshotFileName(name)) paths.push_back(folder + name);
+std::shared_ptr<ScreenshotData> MobileScreenshotManager::CaptureCameraScreenshot(
+    const std::vector<engine::Camera*>& cameraList, const std::string& path) {
+    return CaptureCameraScreenshot(cameraList, engine::Screen::width, engine::Screen::height, path);
+}
+
+std::shared_ptr<ScreenshotData> MobileScreenshotManager::CaptureCameraScreenshot(
+    const std::vector<engine::Camera*>& cameraList, int width, int height, const std::string& path) {
+    std::shared_ptr<engine::Texture2D> picture = CameraCapture::Render(cameraList, width, height);
+    if (!picture) return std::make_shared<ScreenshotData>();
+    return TextureToFile(DealScreenShot(picture), path);
+}
+
+std::shared_ptr<engine::Texture2D> MobileScreenshotManager::DealScreenShot(std::shared_ptr<engine::Texture2D> source) {
+    if (limitScreenshotSize)
+        source = TextureUtility::ScaleTexture(*source, static_cast<int>(screenshotTargetSize.x),
+                                              static_cast<int>(screenshotTargetSize.y));
+    if (addLogo && screenshotLogo)
+        return TextureUtility::CombineTexture(source, screenshotLogo, screenshotLogotAnchor, screenshotLogoAlpha);
+    return source;
+}
+
+void MobileScreenshotManager::Show(int index) {
+    MobileScreenshotBrowerButton::ClearElementCount();
+    screenshotFilePathList = LoadScreenshotPaths();
+    // The records follow the listing exactly, so a file replaced or removed since the last
+    // opening never leaves a stale or doubled cell; records still listed keep their pictures.
+    std::map<std::string, std::shared_ptr<ScreenshotData>> kept;
+    for (const std::shared_ptr<ScreenshotData>& record : *dataList)
+        if (record) kept.emplace(record->path, record);
+    ScreenshotDataList rebuilt;
+    for (const std::string& path : screenshotFilePathList) {
+        auto found = kept.find(path);
+        if (found != kept.end()) {
+            rebuilt.push_back(found->second);
+            kept.erase(found);
+        } else {
+            rebuilt.push_back(std::make_shared<ScreenshotData>(path));
+        }
     }
-    if (error) engine::LogError("Search screenshots path error :" + error.message());
-    std::sort(paths.begin(), paths.end(), std::greater<>());
-    return paths;
+    for (auto& [path, dropped] : kept) dropped->Dispose();
+    dataList->swap(rebuilt);
+    if (MobileScreenshotScrollView* view = scrollViewCanvas.get()) {
+        view->Load(dataList, index);
+        view->gameObject()->SetActive(true);
+    }
+}
+
+void MobileScreenshotManager::Hide() {
+    MobileScreenshotScrollView* view = scrollViewCanvas.get();
+    if (!view) return;
+    view->gameObject()->SetActive(false);
+    if (view->setTimeScale) TimeManager::SetScale(1);
+}
+
+void MobileScreenshotManager::ClearAllScreenshots() {
+    for (const std::string& path : LoadScreenshotPaths()) {
+        if (!engine::files::Delete(path)) {
+            engine::LogError("Clear Screenshot Error : cannot delete " + path);
+            break;
+        }
+    }
+    MobileScreenshotScrollView* view = scrollViewCanvas.get();
+    if (view && view->gameObject()->activeSelf()) {
+        for (const std::shared_ptr<ScreenshotData>& record : *dataList)
+            if (record) record->Dispose();
+        dataList->clear();
+        view->Load(dataList, -1);
+    }
+    MobileScreenshotBrowerButton::ClearElementCount();
+}
+
+engine::Vector2 MobileScreenshotManager::GetFitScreenSize(engine::Vector2 initSize) {
+    const float width = static_cast<float>(engine::Screen::width);
+    const float height = static_cast<float>(engine::Screen::height);
+    if (initSize.x < width) {
+        const float factor = initSize.x / width;
+        return {width * factor, height * factor};
+    }
+    return {width, height};
+}
+
+std::string MobileScreenshotManager::GetShortTypeName(const std::string& fullName) {
+    const size_t dot = fullName.rfind('.');
+    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
 }
 
 void MobileScreenshotManager::Describe(engine::TypeBuilder<MobileScreenshotManager>& t) {
     t.Base<engine::Script>();
+    t.Field("screenshotAutoShow", &MobileScreenshotManager::screenshotAutoShow);
+    t.Field("screenshotLogo", &MobileScreenshotManager::screenshotLogo);
+    t.Field("screenshotLogoAlpha", &MobileScreenshotManager::screenshotLogoAlpha);
+    t.Field("screenshotLogotAnchor", &MobileScreenshotManager::screenshotLogotAnchor);
+    t.Field("addLogo", &MobileScreenshotManager::addLogo);
+    t.Field("limitScreenshotSize", &MobileScreenshotManager::limitScreenshotSize);
     t.Field("screenshotTargetSize", &MobileScreenshotManager::screenshotTargetSize);
+    t.Field("scrollViewCanvas", &MobileScreenshotManager::scrollViewCanvas);
+    t.Field("pictureFormat", &MobileScreenshotManager::pictureFormat);
 }

@@ -1,19 +1,83 @@
 #pragma once
-// The screenshot gallery's entry point. Its static operations choose the screenshot folder, name
-// new files, write pictures and list them.
+// The screenshot gallery's entry point: captures the screen or a set of cameras, scales the
+// picture and stamps a logo, saves it, hands it to the preview card, and opens the gallery. One
+// capture runs at a time. Its static operations (MobileScreenshotFiles.cpp) choose the
+// screenshot folder, name new files, write pictures and list them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Script.h"
 #include "engine/math/Vector2.h"
 #include "engine/resources/Texture2D.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/TextAnchor.h"
+#include "gallery/MobileScreenshotScrollView.h"
 #include "gallery/ScreenshotData.h"
+
+namespace engine {
+class Button;
+class Camera;
+}  // namespace engine
+class MobileScreenshotAutoShow;
 
 class MobileScreenshotManager : public engine::Script {
 public:
+    using Callback = std::function<void(const std::shared_ptr<ScreenshotData>&)>;
+
+    engine::Ref<MobileScreenshotAutoShow> screenshotAutoShow;
+    std::shared_ptr<engine::Texture2D> screenshotLogo;
+    float screenshotLogoAlpha = 1.0f;
+    engine::TextAnchor screenshotLogotAnchor = engine::TextAnchor::LowerRight;
+    bool addLogo = true;
+    bool limitScreenshotSize = true;
     // Size pictures are scaled to and decoded at; fitted to the screen when the manager starts.
     engine::Vector2 screenshotTargetSize{1920.0f, 1080.0f};
+    std::vector<std::string> screenshotFilePathList;
+    // Newest first; the gallery view reads this same list.
+    std::shared_ptr<ScreenshotDataList> dataList = std::make_shared<ScreenshotDataList>();
+    engine::Ref<MobileScreenshotScrollView> scrollViewCanvas;
+    std::shared_ptr<ScreenshotData> currnetScreenshotData = std::make_shared<ScreenshotData>();
+    std::string pictureFormat = "jpg";
+    bool inProcess = false;
+    engine::Ref<engine::Button> screenshotButton;
+    bool initFlag = false;
+    Callback getScreenshotCallbackAction;
+
+    static inline engine::Ref<MobileScreenshotManager> _instance;
+    // The manager of the open scenes, else a new object carrying one.
+    static MobileScreenshotManager* Instance();
+
+    void Awake() override { Init(); }
+    void Init();
+
+    // Captures the screen at the end of this frame; ignored while a capture runs.
+    void GetScreenshot(engine::Button* evt, Callback callback = nullptr);
+    // Off-screen captures of cameras, done within the call; nothing while a capture runs.
+    std::shared_ptr<ScreenshotData> GetScreenshot(engine::Camera* targetCamera, engine::Button* evt);
+    std::shared_ptr<ScreenshotData> GetScreenshot(const std::vector<engine::Camera*>& targetCameraList,
+                                                  engine::Button* evt);
+    std::shared_ptr<ScreenshotData> CaptureCameraScreenshot(const std::vector<engine::Camera*>& cameraList,
+                                                            const std::string& path);
+    std::shared_ptr<ScreenshotData> CaptureCameraScreenshot(const std::vector<engine::Camera*>& cameraList,
+                                                            int width, int height, const std::string& path);
+    std::shared_ptr<engine::Texture2D> DealScreenShot(std::shared_ptr<engine::Texture2D> source);
+    engine::Routine RenderScreenToTexture(Callback callback);
+    void GetScreenshotResult(const std::shared_ptr<ScreenshotData>& data);
+    // True when the preview card took the record.
+    bool CheckAutoShowScreenshotElement(const std::shared_ptr<ScreenshotData>& data);
+    void LockScreenshotProcess(engine::Button* evt);
+    void UnlockScreenshotProcess();
+
+    void Show(int index);
+    void Hide();
+    // Deletes the pictures of the folder (nothing else in it).
+    void ClearAllScreenshots();
+
+    static engine::Vector2 GetFitScreenSize(engine::Vector2 initSize);
+    static std::string GetShortTypeName(const std::string& fullName);
 
     // The folder once chosen this run (ends in a separator); empty until then.
     static inline std::string targetSaveFolderPath;
