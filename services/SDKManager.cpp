@@ -1,6 +1,7 @@
 #include "services/SDKManager.h"
 
 #include <exception>
+#include <random>
 
 #include "core/helpers/FloatText.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/serialize/InstantiateOrCreate.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
+#include "services/ads/AdNetworkManager.h"
 #include "services/promotion/PromotSystemManagers.h"
 
 namespace {
@@ -39,6 +41,22 @@ const char* EnumName(SDKManager::InterstitialAdsType type) {
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
+}
+
+std::function<int()>& RandomSource() {
+    static std::function<int()> source;
+    return source;
+}
+
+int DrawPercent() {
+    if (RandomSource()) return RandomSource()();
+    static std::mt19937 random{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, 99)(random);
+}
+
+// The promotion client; null only once a made one is gone.
+PromotSystem::PromotSystemManagers* Promotion() {
+    return PromotSystem::PromotSystemManagers::Instance();
 }
 
 }  // namespace
@@ -72,22 +90,29 @@ void SDKManager::Awake() {
     isNetworkInterstitialOpen =
         engine::Prefs::GetInt(kInterstitialSwitchKey, isNetworkInterstitialOpen ? 1 : 0) != 0;
     AnalyticsSington::Sington();
-    // The ad network and the per-version actions join here once they exist; until then the
-    // façade answers "not ready" to every network ad question.
+    AdNetworkManager::Instance();
     PromotSystem::PromotSystemManagers::Instance();
 }
 
 bool SDKManager::IsRewardAdReady() const {
-    return false;
+    return AdNetworkManager::IsRewardAdReady();
 }
 bool SDKManager::IsInterstitialAdReady() const {
-    return false;
+    return AdNetworkManager::IsInterstitialAdReady();
 }
 bool SDKManager::IsInterstitialHouseAdReady() const {
-    return false;
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    return promotion && promotion->IsPromotInterstitialReady();
 }
 bool SDKManager::IsFullScreenInterstitialHouseAdReady() const {
-    return false;
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    return promotion && promotion->IsPromotFullScreenInterstitialReady();
+}
+bool SDKManager::IsBannerAdReady() const {
+    return AdNetworkManager::IsBannerAdReady();
+}
+bool SDKManager::IsBannerAdReady(const BannerShowOptions& options) const {
+    return AdNetworkManager::IsBannerAdReady(options);
 }
 bool SDKManager::IsMoreGamesListReady() {
     return false;
@@ -95,7 +120,15 @@ bool SDKManager::IsMoreGamesListReady() {
 
 void SDKManager::WatchRewardAd(SDKComponent* target) {
     rewardResultMessTarget = target;
-    engine::Log("WatchRewardAd: no ad network, no rewarded video is shown --> Time :" + GameTimeText());
+    AdNetworkManager* ads = AdNetworkManager::Instance();
+    if (!ads) {
+        engine::LogWarning("WatchRewardAd: the ad network is gone; no rewarded video is shown");
+        return;
+    }
+    // The reward may arrive after this façade is gone (quit); then nobody is paid.
+    ads->ShowRewardAd([] {
+        if (SDKManager* sdk = instance.get()) sdk->WatchRewardAdComplete();
+    });
 }
 
 void SDKManager::WatchRewardAdComplete() {
@@ -161,7 +194,77 @@ void SDKManager::ShowInterstitialAds(InterstitialAdsType adType, bool autoDetect
                 ", autoDetectAdStateAndChangeType:" + BoolText(autoDetectAdStateAndChangeType) +
                 ", --> Time : " + GameTimeText());
     if (!isNetworkInterstitialOpen) return;
-    // Each kind is shown by its provider (ad network, house ads) once those are wired in.
+    if (autoDetectAdStateAndChangeType) adType = DetectTargetAdType(adType);
+    if (adType == InterstitialAdsType::InterstitialAd) {
+        if (AdNetworkManager* ads = AdNetworkManager::Instance()) ads->ShowInterstitialAds();
+        return;
+    }
+    // The house kinds are shown by the promotion client, which shows a kind only when it is ready.
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    if (!promotion || !promotion->enablePromot()) return;
+    engine::Log(std::string("ShowInterstitialAds: house kind ") + EnumName(adType) + " --> Time : " + GameTimeText());
+}
+
+void SDKManager::UseRandomSource(std::function<int()> draw) {
+    RandomSource() = std::move(draw);
+}
+
+SDKManager::InterstitialAdsType SDKManager::DetectTargetAdType(InterstitialAdsType sourceAdType) {
+    using T = InterstitialAdsType;
+    const bool a = IsInterstitialAdReady();
+    const bool b = IsInterstitialHouseAdReady();
+    const bool c = IsFullScreenInterstitialHouseAdReady();
+    T result = sourceAdType;
+    switch (sourceAdType) {
+        case T::InterstitialAd:
+            if (!a) result = b ? T::InterstitialHouseAd : c ? T::FullScreenInterstitialHouseAd : T::InterstitialAd;
+            break;
+        case T::InterstitialHouseAd:
+            if (!b) result = c ? T::FullScreenInterstitialHouseAd : a ? T::InterstitialAd : T::InterstitialHouseAd;
+            break;
+        case T::FullScreenInterstitialHouseAd:
+            if (!c) result = b ? T::InterstitialHouseAd : a ? T::InterstitialAd : T::FullScreenInterstitialHouseAd;
+            break;
+    }
+    if (result != T::InterstitialAd && DrawPercent() <= 50) {
+        if (result == T::FullScreenInterstitialHouseAd && b) result = T::InterstitialHouseAd;
+        else if (result == T::InterstitialHouseAd && c) result = T::FullScreenInterstitialHouseAd;
+    }
+    engine::Log(std::string("DetectTargetAdType: Ad State ") + BoolText(a) + ", " + BoolText(b) + ", " +
+                BoolText(c) + ", SourceType" + EnumName(sourceAdType) + ", TargetType " + EnumName(result) +
+                " -- -> Time : " + GameTimeText());
+    return result;
+}
+
+void SDKManager::LoadBannerAd(const BannerShowOptions& options, bool hide) {
+    engine::Log(std::string("LoadBannerAd : ") + BoolText(isNetworkBannerOpen) + " --> Hide : " + BoolText(hide) +
+                " --> Time :" + GameTimeText());
+    if (!isNetworkBannerOpen) return;
+    if (AdNetworkManager* ads = AdNetworkManager::Instance()) ads->LoadBanner(options, hide);
+}
+
+void SDKManager::ShowBannerAd(const BannerShowOptions& options) {
+    engine::Log(std::string("ShowBanner : ") + BoolText(isNetworkBannerOpen) + "--> Time :" + GameTimeText());
+    if (!isNetworkBannerOpen) return;
+    if (AdNetworkManager* ads = AdNetworkManager::Instance()) ads->ShowBannerAd(options);
+}
+
+void SDKManager::HideBannerAd() {
+    engine::Log("HideBannerAd : --> Time :" + GameTimeText());
+    if (AdNetworkManager* ads = AdNetworkManager::Instance()) ads->HideBannerAd();
+}
+
+void SDKManager::DestroyBannerAd() {
+    engine::Log("DestroyBannerAd : --> Time :" + GameTimeText());
+    if (AdNetworkManager* ads = AdNetworkManager::Instance()) ads->DestroyBannerAd();
+}
+
+void SDKManager::LockBanner(engine::GameObject* item) {
+    AdNetworkManager::LockBanner(item);
+}
+
+void SDKManager::UnLockBanner(engine::GameObject* item) {
+    AdNetworkManager::UnLockBanner(item);
 }
 
 void SDKManager::FreashSDKComponents() {

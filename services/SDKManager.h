@@ -2,14 +2,15 @@
 // The one object through which the game reaches its services: interstitial choice, rewarded-video
 // routing to the one component that asked, the stored ad switches and the rate-me flag. It is
 // made on first use, kept across scene loads, and brings the analytics start-up object up with it.
-// No ad network is wired in yet: every "ready" question answers false, so nothing is shown and the
-// calls leave a log line.
+// Ads go through the ad-network wrapper; it decides which kind of interstitial to show.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
 #include "services/SDKComponent.h"
+#include "services/ads/BannerShowOptions.h"
 
 class SDKManager : public engine::Script {
 public:
@@ -54,6 +55,20 @@ public:
                                                     bool allowUseRewardAdForInterstitial);
     void ShowInterstitialAds(InterstitialAdsType adType);
     void ShowInterstitialAds(InterstitialAdsType adType, bool autoDetectAdStateAndChangeType);
+    // The kind to show in place of `sourceAdType`: an unavailable kind gives way to an available
+    // one, and the two house kinds are mixed about half and half.
+    InterstitialAdsType DetectTargetAdType(InterstitialAdsType sourceAdType);
+    // The draw of DetectTargetAdType, an integer 0..99; a uniform random one unless set (tests).
+    static void UseRandomSource(std::function<int()> draw);
+
+    bool IsBannerAdReady() const;
+    bool IsBannerAdReady(const BannerShowOptions& options) const;
+    void LoadBannerAd(const BannerShowOptions& options, bool hide);
+    void ShowBannerAd(const BannerShowOptions& options);
+    void HideBannerAd();
+    void DestroyBannerAd();
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
 
     // The refresh hook on every SDKComponent of the loaded scenes.
     void FreashSDKComponents();

@@ -7,12 +7,14 @@
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
+#include "services/ads/AdNetworkManager.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
 #include "services/promotion/PromotSystemManagers.h"
 
 void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<SDKComponent>();
     registry.Register<SDKManager>();
+    registry.Register<AdNetworkManager>();
     registry.Register<AnalyticsEvent>();
     registry.Register<AnalyticsSington>();
     registry.Register<RatemeLevelHandler>();

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
+#include "kits/ads/LocalAdNetwork.h"
 #include "services/AnalyticsSington.h"
 #include "services/SDKManager.h"
 #include "services/ServicesTypes.h"
@@ -88,7 +89,6 @@ TEST_F(SDKManagerTest, OnlyTheLastAskerGetsTheRewardAndOnlyOnce) {
     sdk->WatchRewardAdComplete();
     EXPECT_EQ(first->rewards, 0);
     EXPECT_EQ(second->rewards, 1);
-    EXPECT_TRUE(tw.log().Contains("no rewarded video is shown"));
 }
 
 TEST_F(SDKManagerTest, ARewardForAGoneOrThrowingTargetIsLogged) {
@@ -128,6 +128,88 @@ TEST_F(SDKManagerTest, TheRefreshHookReachesEveryServiceComponent) {
     EXPECT_EQ(a->refreshes, 1);
     EXPECT_EQ(b->refreshes, 1);
     EXPECT_EQ(a->rewards, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class SDKManagerAdsTest : public SDKManagerTest {
+protected:
+    void TearDown() override {
+        SDKManager::UseRandomSource(nullptr);
+        kits::LocalAdNetwork::Get().Reset();
+    }
+};
+
+TEST_F(SDKManagerAdsTest, DetectTargetAdTypeSubstitutesAndMixesTheHouseKinds) {
+    using T = SDKManager::InterstitialAdsType;
+    SDKManager* sdk = SDKManager::Instance();
+    // With no promotion client only the network interstitial can be ready (a false/true below).
+    struct Case {
+        bool networkReady;
+        T source;
+        int draw;
+        T expected;
+    };
+    const Case cases[] = {
+        {false, T::InterstitialHouseAd, 0, T::InterstitialHouseAd},  // nothing ready, the draw cannot change it
+        {false, T::InterstitialAd, 10, T::InterstitialAd},
+        {true, T::InterstitialHouseAd, 99, T::InterstitialAd},
+        {true, T::FullScreenInterstitialHouseAd, 0, T::InterstitialAd},
+        {true, T::InterstitialAd, 0, T::InterstitialAd},
+    };
+    for (const Case& c : cases) {
+        if (c.networkReady) tw.StepSeconds(1.0);
+        ASSERT_EQ(sdk->IsInterstitialAdReady(), c.networkReady);
+        int draws = 0;
+        SDKManager::UseRandomSource([&] {
+            ++draws;
+            return c.draw;
+        });
+        EXPECT_EQ(sdk->DetectTargetAdType(c.source), c.expected) << static_cast<int>(c.source);
+        if (c.expected == T::InterstitialAd) {
+            EXPECT_EQ(draws, 0) << "the network kind draws nothing";
+        }
+    }
+    EXPECT_TRUE(tw.log().Contains("DetectTargetAdType: Ad State True, False, False, SourceTypeInterstitialAd, "
+                                  "TargetType InterstitialAd -- -> Time : "));
+}
+
+TEST_F(SDKManagerAdsTest, TheBestInterstitialIsTheNetworksAndARewardedVideoStandsIn) {
+    SDKManager* sdk = SDKManager::Instance();
+    tw.StepSeconds(1.0);
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "splashscreen", true);
+    EXPECT_EQ(kits::LocalAdNetwork::Get().showing(), kits::AdShowing::Interstitial);
+    EXPECT_EQ(engine::Prefs::GetInt("splashscreen_interstitial popup times {0}"), 1);
+    tw.StepSeconds(10.0);  // closed; the next interstitial cannot fill
+    kits::LocalAdNetworkSettings none;
+    none.fillRate = 0.0;
+    kits::LocalAdNetwork::Get().Configure(none);
+    sdk->isNetworkInterstitialOpen = true;
+    while (sdk->IsInterstitialAdReady()) {
+        SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
+        tw.StepSeconds(10.0);
+    }
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "splashscreen", false);
+    EXPECT_EQ(kits::LocalAdNetwork::Get().showing(), kits::AdShowing::None);
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "splashscreen", true);
+    EXPECT_EQ(engine::Prefs::GetInt("splashscreen_reward interstitial popup times {0}"), 1);
+    EXPECT_EQ(kits::LocalAdNetwork::Get().showing(), kits::AdShowing::RewardedVideo);
+    tw.StepSeconds(10.0);
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "Null Error rewardResultMessTarget"));
+}
+
+TEST_F(SDKManagerAdsTest, ARewardedVideoPaysTheLastAskerThroughTheNetwork) {
+    SDKManager* sdk = SDKManager::Instance();
+    tw.StepSeconds(1.0);
+    RewardReceiver* first = Receiver("first");
+    RewardReceiver* second = Receiver("second");
+    sdk->WatchRewardAd(first);
+    sdk->WatchRewardAd(second);
+    tw.StepSeconds(10.0);
+    EXPECT_EQ(first->rewards, 0);
+    EXPECT_EQ(second->rewards, 1);
 }
 
 }  // namespace
