@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/serialize/InstantiateOrCreate.h"
 
 namespace {
@@ -52,6 +53,8 @@ AdNetworkManager* AdNetworkManager::Instance() {
     }
     if (!run.firstInit) return nullptr;
     run.firstInit = false;
+    // Its template names the type; a program that never registered the services can still read it.
+    engine::TypeRegistry::Global().Register<AdNetworkManager>();
     AdNetworkManager* made =
         engine::InstantiateOrCreate<AdNetworkManager>(GetTargetName(), std::string(GetTargetName()));
     instance = made;
