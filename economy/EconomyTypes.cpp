@@ -6,7 +6,11 @@
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/garage/Garage.h"
+#include "economy/rewards/Coins.h"
 #include "economy/rewards/FinalPosition.h"
+#include "economy/rewards/FlyingMoney.h"
+#include "economy/rewards/RewardResponses.h"
+#include "economy/rewards/moneyShow.h"
 #include "economy/rewards/NoADAvailable.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/rewards/RewardWatchAdButtonItem.h"
@@ -45,6 +49,10 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
                                   {"Energy", Anchor::Energy}});
     engine::RegisterEnum<DailyBonusControl::loopType>({{"continueLastDay", DailyBonusControl::loopType::continueLastDay},
                                                        {"restart", DailyBonusControl::loopType::restart}});
+    registry.Register<RewardResponses>();
+    registry.Register<FlyingMoney>();
+    registry.Register<Coins>();
+    registry.Register<moneyShow>();
     registry.Register<OneDayItem>();
     registry.Register<CoinItem>();
     registry.Register<DailyBonusControl>();

@@ -1,5 +1,8 @@
 #include "levels/rule/CarParkGameRule.h"
 
+#include "economy/rewards/RewardResponses.h"
+#include "ui/rewards/GetRewardAnim.h"
+
 #include <algorithm>
 
 #include "core/sceneflow/FadeEffect.h"
@@ -482,17 +485,23 @@ void CarParkGameRule::CheckPointEnter() {
     const int reward = checkPointReward;
     engine::Log("CheckPointEnter: +" + std::to_string(reward), this);
     if (getRewardText) getRewardText->text = "+" + std::to_string(reward);
-    After(Seams().PlayRewardLabel(cashAnim.get()), [reward] {
-        Main::Sington()->GetUserData()->money += reward;
-        SoundSetting::PlaySound("Buy");
-    });
+    // Paid and stored now; the label only shows it arriving.
+    RewardResponses::Credit(reward);
+    After(PlayRewardLabel(), [] { SoundSetting::PlaySound("Buy"); });
+}
+
+float CarParkGameRule::PlayRewardLabel() {
+    GetRewardAnim* label = cashAnim ? cashAnim->GetComponent<GetRewardAnim>() : nullptr;
+    if (!label) return 0.0f;
+    label->PlayAnim();
+    return label->animTime;
 }
 
 void CarParkGameRule::ShowFreeModeReward(int rewardCount) {
     engine::Log("Free-ride reward: +" + std::to_string(rewardCount), this);
     if (getRewardText) getRewardText->text = "+" + std::to_string(rewardCount);
-    After(Seams().PlayRewardLabel(cashAnim.get()), [this, rewardCount] {
-        Main::Sington()->GetUserData()->money += rewardCount;
+    RewardResponses::Credit(rewardCount);
+    After(PlayRewardLabel(), [this] {
         SoundSetting::PlaySound("Buy");
         ++freeModeCheckPointNumber;
         freeModeCashReward_Total += freeModeReardRate;

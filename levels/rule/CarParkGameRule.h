@@ -169,6 +169,8 @@ private:
     TwoStateButton* BackCameraButton(const char* caller);
     // Calls `step` after `seconds` of real time while the rule lives.
     kits::Tween After(float seconds, std::function<void()> step);
+    // Starts the reward label's flight; the seconds it takes (0 without a label).
+    float PlayRewardLabel();
     static void OfferInterstitial();
     static void SetTimeScale(float scale);
     int LevelNumber();

@@ -52,12 +52,6 @@ engine::GameObject* LevelSeams::RainObject(engine::GameObject*) {
     return nullptr;
 }
 
-// The label's own flight time is 2 s unless it says otherwise.
-float LevelSeams::PlayRewardLabel(engine::GameObject* label) {
-    Tell(label, "PlayAnim");
-    return 2.0f;
-}
-
 // The scene's particle holder plays its congratulation burst; a scene without one shows nothing.
 void LevelSeams::PlayCelebration(const engine::Vector3& at, engine::Transform* parent) {
     UIParticlesManage* particles = UIParticlesManage::single();

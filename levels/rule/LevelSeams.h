@@ -1,6 +1,6 @@
 #pragma once
 // What the level rule needs of parts of the game it does not own and that are still being
-// written: traffic, the weather, the flying reward label, the cup celebration, the radio clips,
+// written: traffic, the weather, the cup celebration, the radio clips,
 // the device's vibration and the chosen mode. One object answers them all; the default one gives neutral answers (nothing found, nothing to do) and reaches the
 // components that exist by their operations' names, so a level still runs end to end. Tests
 // install their own.
@@ -31,8 +31,6 @@ public:
     virtual int WeatherNumber(engine::GameObject* sceneChanger);
     virtual engine::GameObject* RainObject(engine::GameObject* sceneChanger);
 
-    // Starts the reward label's flight; the seconds it takes.
-    virtual float PlayRewardLabel(engine::GameObject* label);
     virtual void PlayCelebration(const engine::Vector3& at, engine::Transform* parent);
     virtual void Vibrate();
 

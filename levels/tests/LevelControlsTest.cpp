@@ -194,17 +194,15 @@ TEST_F(LevelControls, TheRadioChangesTheMusicThenGoesOff) {
     EXPECT_EQ(playing(), "InGameMusic");  // a missing station changes nothing
 }
 
-TEST_F(LevelControls, RewardsArePaidWhenTheLabelLandsAlsoWhileTheGameStands) {
+TEST_F(LevelControls, RewardsArePaidAtOnceAlsoWhileTheGameStands) {
     StartLevel();
     rule->ShowPause();
     rule->CheckPointEnter();
     EXPECT_EQ(TextOf(rule->getRewardText), "+40");
-    Wait(1.9);
-    EXPECT_EQ(User()->money.get(), 100);
-    Wait(0.2);
     EXPECT_EQ(User()->money.get(), 140);
 
     rule->ShowFreeModeMissionReward();
+    EXPECT_EQ(User()->money.get(), 340);
     Wait(2.1);
     EXPECT_EQ(User()->money.get(), 340);
     EXPECT_EQ(rule->freeModeCheckPointNumber, 1);

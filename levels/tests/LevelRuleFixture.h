@@ -50,10 +50,8 @@ inline constexpr const char* kData = R"({
 
 class FakeSeams : public LevelSeams {
 public:
-    float rewardSeconds = 2.0f;
     int celebrations = 0;
 
-    float PlayRewardLabel(engine::GameObject*) override { return rewardSeconds; }
     void PlayCelebration(const engine::Vector3&, engine::Transform*) override { ++celebrations; }
 };
 
