@@ -17,6 +17,8 @@
 #include "gallery/MobileScreenshotBrowerButton.h"
 #include "gallery/MobileScreenshotScrollView.h"
 #include "gallery/TextureUtility.h"
+#include "engine/ui/Text.h"
+#include "kits/KitTypes.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -28,6 +30,7 @@ protected:
     MobileScreenshotManagerTest() {
         RegisterEngineTypes(TypeRegistry::Global());
         RegisterCoreTypes(TypeRegistry::Global());
+        kits::RegisterKitTypes(TypeRegistry::Global());
         RegisterGalleryTypes(TypeRegistry::Global());
         Application::SetPersistentDataPath(data.Path());
         MobileScreenshotManager::targetSaveFolderPath.clear();
@@ -51,6 +54,8 @@ protected:
     ~MobileScreenshotManagerTest() override {
         MobileScreenshotManager::targetSaveFolderPath.clear();
         MobileScreenshotManager::_instance = nullptr;
+        MobileScreenshotBrowerButton::_instance = nullptr;
+        MobileScreenshotBrowerButton::elementCount = 0;
         Application::SetPersistentDataPath({});
         TimeManager::SetScale(1);
     }
@@ -201,6 +206,36 @@ TEST_F(MobileScreenshotManagerTest, InstanceFindsTheSceneManagerAndFitsItsTarget
     EXPECT_EQ(MobileScreenshotManager::GetFitScreenSize({4000, 10}), Vector2(1920, 1080));
     EXPECT_EQ(MobileScreenshotManager::GetShortTypeName("Gallery.MobileScreenshotManager"), "MobileScreenshotManager");
     EXPECT_EQ(MobileScreenshotManager::GetShortTypeName("Plain"), "Plain");
+}
+
+TEST_F(MobileScreenshotManagerTest, BadgeShowsTheStoredCountAndOpeningTheGalleryClearsIt) {
+    MobileScreenshotScrollView* view = AddView();
+    Prefs::SetInt(MobileScreenshotBrowerButton::kElementCountKey, 2);
+    GameObject* object = GameObject::Create("Gallery button");
+    Button* galleryButton = object->AddComponent<Button>();
+    auto* badge = object->AddComponent<MobileScreenshotBrowerButton>();
+    GameObject* dot = GameObject::Create("Dot");
+    badge->dotFlag = dot->transform();
+    badge->targetElementCountText = GameObject::Create("Count")->AddComponent<Text>();
+    tw.Step();
+    EXPECT_EQ(MobileScreenshotBrowerButton::Instance(), badge);
+    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount, 2);
+    EXPECT_EQ(badge->targetElementCountText->text, "2");
+    EXPECT_EQ(dot->transform()->localScale(), Vector3(1, 1, 1));
+
+    MobileScreenshotBrowerButton::AddElementCount(1);
+    EXPECT_EQ(badge->targetElementCountText->text, "3");
+    EXPECT_EQ(Prefs::GetInt(MobileScreenshotBrowerButton::kElementCountKey), 3);
+    MobileScreenshotBrowerButton::FreshElementCount(-4);
+    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount, 0);
+
+    MobileScreenshotBrowerButton::AddElementCount(1);
+    galleryButton->Press();  // opens the gallery, which clears the badge
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount, 0);
+    EXPECT_EQ(badge->targetElementCountText->text, "0");
+    tw.StepSeconds(0.5);
+    EXPECT_EQ(dot->transform()->localScale(), Vector3(0, 0, 0));
 }
 
 }  // namespace
