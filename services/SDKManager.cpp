@@ -89,6 +89,10 @@ void SDKManager::Awake() {
     isNetworkBannerOpen = engine::Prefs::GetInt(kBannerSwitchKey, isNetworkBannerOpen ? 1 : 0) != 0;
     isNetworkInterstitialOpen =
         engine::Prefs::GetInt(kInterstitialSwitchKey, isNetworkInterstitialOpen ? 1 : 0) != 0;
+    appInfos = gameObject()->GetComponent<AppInfos>();
+    if (!appInfos) appInfos = gameObject()->AddComponent<AppInfos>();
+    publisherInfos = gameObject()->GetComponent<PublisherInfos>();
+    if (!publisherInfos) publisherInfos = gameObject()->AddComponent<PublisherInfos>();
     AnalyticsSington::Sington();
     AdNetworkManager::Instance();
     PromotSystem::PromotSystemManagers::Instance();
@@ -271,11 +275,49 @@ void SDKManager::FreashSDKComponents() {
     for (SDKComponent* component : engine::FindObjectsOfType<SDKComponent>()) component->FreashData();
 }
 
+void SDKManager::GoToPublisherPage() {
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    if (!promotion || promotion->promotFlag.account_url.empty() || !promotion->enablePromot()) {
+        if (publisherInfos) publisherInfos->GoToPublisherPage();
+        return;
+    }
+    // A link from the server opens only as a store link.
+    OpenAllowedLink(promotion->promotFlag.account_url, "GoToPublisherPage");
+}
+
+void SDKManager::OpenTwitter() {
+    AnalyticsEvent::LogEventName("OpenTwitterWebsite");
+    if (publisherInfos) publisherInfos->OpenTwitterWebsite();
+}
+
+void SDKManager::OpenFacebook() {
+    AnalyticsEvent::LogEventName("OpenFacebookWebsite");
+    if (publisherInfos) publisherInfos->OpenFacebookWebsite();
+}
+
+void SDKManager::ShowGameRatePage() {
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    if (!promotion || promotion->promotFlag.game_url.empty()) {
+        if (appInfos) appInfos->ShowGameRatePage();
+        return;
+    }
+    SetRatemeDisabled(true);
+    OpenAllowedLink(promotion->promotFlag.game_url, "ShowGameRatePage");
+}
+
+std::string SDKManager::GetGameMarketUrl() {
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    if (promotion && !promotion->promotFlag.game_url.empty()) return promotion->promotFlag.game_url;
+    return appInfos ? appInfos->GetGameMarketUrl() : std::string();
+}
+
 bool SDKManager::IsRatemeDisabled() const {
+    if (appInfos) return appInfos->IsRatemeDisabled();
     return engine::Prefs::GetInt(kRatemeDisabledKey, 0) == 1;
 }
 void SDKManager::SetRatemeDisabled(bool disabled) {
-    engine::Prefs::SetInt(kRatemeDisabledKey, disabled ? 1 : 0);
+    if (appInfos) appInfos->SetRatemeDisabled(disabled);
+    else engine::Prefs::SetInt(kRatemeDisabledKey, disabled ? 1 : 0);
 }
 void SDKManager::ResetRateme() {
     SetRatemeDisabled(false);

@@ -11,6 +11,8 @@
 #include "engine/core/Script.h"
 #include "services/SDKComponent.h"
 #include "services/ads/BannerShowOptions.h"
+#include "services/info/AppInfos.h"
+#include "services/info/PublisherInfos.h"
 
 class SDKManager : public engine::Script {
 public:
@@ -27,6 +29,9 @@ public:
     bool showHouseAdWhileNoInterstitialAds = false;
     bool isNetworkBannerOpen = true;
     bool isNetworkInterstitialOpen = true;
+    // The links' data; components on the façade's object (added when its template has none).
+    engine::Ref<AppInfos> appInfos;
+    engine::Ref<PublisherInfos> publisherInfos;
     // Receives the next finished rewarded video; replaced by every WatchRewardAd.
     engine::Ref<SDKComponent> rewardResultMessTarget;
 
@@ -72,6 +77,12 @@ public:
 
     // The refresh hook on every SDKComponent of the loaded scenes.
     void FreashSDKComponents();
+
+    void GoToPublisherPage();
+    void OpenTwitter();
+    void OpenFacebook();
+    void ShowGameRatePage();
+    std::string GetGameMarketUrl();
 
     bool IsRatemeDisabled() const;
     void SetRatemeDisabled(bool disabled);

@@ -8,6 +8,8 @@
 #include "services/SDKComponent.h"
 #include "services/SDKManager.h"
 #include "services/ads/AdNetworkManager.h"
+#include "services/info/AppInfos.h"
+#include "services/info/PublisherInfos.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
 #include "services/promotion/PromotSystemManagers.h"
 
@@ -15,6 +17,8 @@ void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<SDKComponent>();
     registry.Register<SDKManager>();
     registry.Register<AdNetworkManager>();
+    registry.Register<AppInfos>();
+    registry.Register<PublisherInfos>();
     registry.Register<AnalyticsEvent>();
     registry.Register<AnalyticsSington>();
     registry.Register<RatemeLevelHandler>();
