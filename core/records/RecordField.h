@@ -2,6 +2,8 @@
 // A persisted scalar field of a game-data record (integer, real, flag, text or colour). Reading
 // gives the value in memory; assigning writes through to stored settings at once, and only when
 // the value changed (reals compared exactly, colours with the engine's colour equality).
+#include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -26,13 +28,13 @@ public:
     template <typename U = T>
         requires std::is_arithmetic_v<U>
     RecordField& operator+=(const T& delta) {
-        Set(value_ + delta);
+        Set(Sum(value_, delta));
         return *this;
     }
     template <typename U = T>
         requires std::is_arithmetic_v<U>
     RecordField& operator-=(const T& delta) {
-        Set(value_ - delta);
+        Set(Sum(value_, -delta));
         return *this;
     }
     void Set(const T& value);
@@ -49,6 +51,17 @@ public:
     void ReadStored(const std::string& storedKey) override;
 
 private:
+    // Whole numbers stop at their limits instead of overflowing (a stored value may be anything,
+    // found by fuzzing the stored values: money at the largest int plus a reward).
+    static T Sum(const T& a, const T& b) {
+        if constexpr (std::is_integral_v<T>) {
+            long long sum = static_cast<long long>(a) + static_cast<long long>(b);
+            return static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else {
+            return a + b;
+        }
+    }
+
     T value_{};
 };
 

@@ -53,8 +53,9 @@ TEST_F(SplashScreenTest, TheLoadStartsOneSecondInWithOneLogoAndATenthWithTwo) {
 }
 
 TEST_F(SplashScreenTest, AFirstStartEntersTheTitleAfterTheLogoWithoutTheList) {
-    SplashScreen* splash = MakeSplash(2);
-    const double finished = StepUntil([&] { return splash->hasFinishLogo; });
+    // The splash goes with its scene in the frame it finishes: a handle, never a dangling pointer.
+    engine::Ref<SplashScreen> splash(MakeSplash(2));
+    const double finished = StepUntil([&] { return !splash || splash->hasFinishLogo; });
     EXPECT_NEAR(finished, 2.5, tw.frameDt + 1e-6);  // 0.5 + 0.5 + 0.5, then 0.5 + 0.5
     EXPECT_EQ(engine::Prefs::GetInt("hasStartUpBefore", 0), 1);
     EXPECT_GE(StepUntil([] { return ActiveScene() == "Cover"; }, 1.0), 0.0);

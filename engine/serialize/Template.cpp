@@ -35,6 +35,10 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, std::string fil
         if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
         LogError(file + ":" + std::to_string(LineOfByte(text, at)) + ": not valid JSON (" + reason + ")");
         return nullptr;
+    } catch (const Json::exception& e) {
+        // Valid syntax the reader still refuses (a number too large for any type): found by fuzzing.
+        LogError(file + ": not readable JSON (" + std::string(e.what()) + ")");
+        return nullptr;
     }
     if (!root.is_object()) {
         LogError(file + ":1: a template must be a JSON object");
