@@ -25,6 +25,26 @@
 #include "vehicles/controls/UICompatibility.h"
 #include "vehicles/camera/UseCarBackCameraTrigger.h"
 #include "vehicles/Velmora.h"
+#include "vehicles/crane/CargoBox.h"
+#include "vehicles/crane/CargoRandomSkin.h"
+#include "vehicles/crane/Cargocontrol.h"
+#include "vehicles/crane/ConnectCargoToDisc.h"
+#include "vehicles/crane/ContainerArea.h"
+#include "vehicles/crane/CranControlAI.h"
+#include "vehicles/crane/CraneControl.h"
+#include "vehicles/crane/CraneLimitTrigger.h"
+#include "vehicles/crane/CraneLimitTriggerCombos.h"
+#include "vehicles/crane/CraneOperator.h"
+#include "vehicles/crane/DiscControl.h"
+#include "vehicles/joints/JointItemConfigure.h"
+#include "vehicles/joints/JointItemParallelAction.h"
+#include "vehicles/joints/JointItemSequenceAction.h"
+#include "vehicles/joints/JointItemTargetPercentControl.h"
+#include "vehicles/joints/LineItem.h"
+#include "vehicles/joints/MoveLocalItem.h"
+#include "vehicles/joints/RotateLocalItem.h"
+#include "vehicles/joints/ScaleLocalItem.h"
+#include "vehicles/joints/TowardSupportItem.h"
 #include "vehicles/trailers/ConnectBodyToTruck.h"
 #include "vehicles/trailers/GoodTriger.h"
 #include "vehicles/trailers/ItemsShow.h"
@@ -54,6 +74,34 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     registry.Register<ItemsShow>();
     registry.Register<ConnectBodyToTruck>();
     registry.Register<GoodTriger>();
+
+    // Joint items that move the machines' parts.
+    engine::RegisterEnum<JointItems::UpdateType>({{"Normal", JointItems::UpdateType::Normal},
+                                                  {"IgnoreTimeScale", JointItems::UpdateType::IgnoreTimeScale},
+                                                  {"Fixed", JointItems::UpdateType::Fixed}});
+    registry.Register<JointItems::JointItemConfigure>();
+    registry.Register<JointItems::JointItemParallelAction>();
+    registry.Register<JointItems::JointItem>();
+    registry.Register<MoveLocalItem>();
+    registry.Register<JointItems::RotateLocalItem>();
+    registry.Register<ScaleLocalItem>();
+    registry.Register<JointItems::LineItem>();
+    registry.Register<JointItems::TowardSupportItem>();
+    registry.Register<JointItems::JointItemSequenceAction>();
+    registry.Register<JointItems::JointItemTargetPercentControl>();
+
+    // The crane, its limits and its cargo.
+    registry.Register<CraneLimitTrigger>();
+    registry.Register<CraneLimitTriggerCombos>();
+    registry.Register<CargoBox>();
+    registry.Register<Cargocontrol>();
+    registry.Register<CargoRandomSkin>();
+    registry.Register<ConnectCargoToDisc>();
+    registry.Register<ContainerArea>();
+    registry.Register<DiscControl>();
+    registry.Register<CraneControl>();
+    registry.Register<CraneOperator>();
+    registry.Register<CranControlAI>();
 
     // Touch controls.
     registry.Register<CarControlUI>();
