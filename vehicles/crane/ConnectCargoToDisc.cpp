@@ -37,8 +37,12 @@ void ConnectCargoToDisc::LoadGood() {
 }
 
 void ConnectCargoToDisc::UnloadGood() {
-    transform()->SetLocalPosition({});
-    transform()->SetLocalRotation(engine::Quaternion::identity());
+    // Squared up only when it hangs on the disc itself: a drop place beside its bay would
+    // otherwise jump to its parent's origin.
+    if (targetDisc && transform()->IsChildOf(targetDisc->transform())) {
+        transform()->SetLocalPosition({});
+        transform()->SetLocalRotation(engine::Quaternion::identity());
+    }
     if (targetDisc && targetDisc->currentCargo) targetDisc->ForceUnLoad();
 }
 

@@ -17,7 +17,8 @@ public:
     // This object hangs under the disc's cargo point; a `CargoBox` on it becomes the disc's
     // cargo, so the hanging-cargo rules (cord limits, limit box, heading, shadow) apply to it.
     void LoadGood();
-    // This object is squared up in its parent and the disc drops the cargo it carries here.
+    // The disc drops the cargo it carries here (an unloader hanging on the disc is first squared
+    // up under it).
     void UnloadGood();
 
     static void Describe(engine::TypeBuilder<ConnectCargoToDisc>& t);
