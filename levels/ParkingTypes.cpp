@@ -22,7 +22,10 @@
 #include "levels/triggers/OutSideTriger.h"
 #include "levels/triggers/ParkArea.h"
 #include "levels/triggers/ParkAreaCenterTrigger.h"
+#include "levels/nodes/CranOnItemNode.h"
+#include "levels/nodes/GetBodyNode.h"
 #include "levels/nodes/ParkCarNode.h"
+#include "levels/nodes/UnlockBodyNode.h"
 #include "levels/detectors/ParkFaildetect.h"
 #include "levels/hud/ParkInfo.h"
 #include "levels/triggers/ParkTriger.h"
@@ -66,4 +69,7 @@ void RegisterParkingTypes(engine::TypeRegistry& registry) {
 
     registry.Register<SetCarPositionNode>();
     registry.Register<ParkCarNode>();
+    registry.Register<GetBodyNode>();
+    registry.Register<UnlockBodyNode>();
+    registry.Register<CranOnItemNode>();
 }

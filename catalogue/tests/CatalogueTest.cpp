@@ -72,7 +72,7 @@ TEST(Catalogue, ScenesAreTheBuildListInOrder) {
 
 TEST(Catalogue, TagsLayersMasksSortingLayersAndAxes) {
     EXPECT_STREQ(TagCatalog::Car_Collider, "Car Collider");
-    EXPECT_EQ(TagCatalog::All().size(), 15u);
+    EXPECT_EQ(TagCatalog::All().size(), 16u);
     // Position and index part from "Water" on.
     EXPECT_EQ(LayerCatalog::All()[3].name, "Water");
     EXPECT_EQ(LayerCatalog::Water().index, 4);

@@ -40,7 +40,7 @@ TEST_F(ShippedLayers, TheGameStartsWithTheProjectTable) {
                     Layer{"Shodow", 11}, Layer{"Trigger", 16}, Layer{"CarCreatTrigger", 17}, Layer{"NpcCar", 18}})
         EXPECT_EQ(engine::LayerNames::NameToLayer(l.name), l.index) << l.name;
     for (int unnamed : {3, 6, 7, 19, 31}) EXPECT_EQ(engine::LayerNames::LayerToName(unnamed), "") << unnamed;
-    ASSERT_EQ(engine::TagsAndLayers::tags().size(), 15u);
+    ASSERT_EQ(engine::TagsAndLayers::tags().size(), 16u);
     EXPECT_EQ(engine::TagsAndLayers::tags()[8], "Car Collider");
     ASSERT_EQ(engine::TagsAndLayers::sortingLayers().size(), 2u);
     EXPECT_EQ(engine::TagsAndLayers::sortingLayers()[1].id, 637762035);

@@ -51,6 +51,7 @@ void DiscControl::SetSensorState() {
     bool live = crane && crane->canControl && crane->inOpenState && !crane->inSequenceAtion;
     SetSensorActive(parkArea_Load.get(), live);
     SetSensorActive(parkArea_UnLoad.get(), live);
+    if (parkCube && parkCube->activeSelf() != live) parkCube->SetActive(live);
 }
 
 void DiscControl::SetShadowObjectActive(engine::GameObject* shadow, bool active) {
@@ -124,6 +125,7 @@ void DiscControl::Describe(engine::TypeBuilder<DiscControl>& t) {
     t.Field("currentCargo", &DiscControl::currentCargo);
     t.Field("parkArea_Load", &DiscControl::parkArea_Load);
     t.Field("parkArea_UnLoad", &DiscControl::parkArea_UnLoad);
+    t.Field("parkCube", &DiscControl::parkCube);
     t.Method("SetSensor", &DiscControl::SetSensor);
     t.Method("FreshDiscShadow", &DiscControl::FreshDiscShadow);
     t.Method("DoAttact", &DiscControl::DoAttact);

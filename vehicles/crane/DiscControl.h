@@ -38,6 +38,9 @@ public:
     float discShadowCargolengthRate = 0.5f;
     engine::Ref<CargoBox> currentCargo;
     engine::Ref<ParkArea> parkArea_Load, parkArea_UnLoad;
+    // The disc's own footprint ("ParkCube") that cargo and drop bays sense. It is live with the
+    // sensors, so a closed crane riding on its truck never parks in the truck's bay.
+    engine::Ref<engine::GameObject> parkCube;
 
     // The yaw to turn to from `now` towards `target`, the shorter way round (350 to 10 is +20).
     static float ShorterTarget(float now, float target);
