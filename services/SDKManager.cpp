@@ -15,6 +15,7 @@
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
 #include "services/ads/AdNetworkManager.h"
+#include "services/info/AppVersionAction.h"
 #include "services/promotion/PromotSystemManagers.h"
 
 namespace {
@@ -96,6 +97,7 @@ void SDKManager::Awake() {
     AnalyticsSington::Sington();
     AdNetworkManager::Instance();
     PromotSystem::PromotSystemManagers::Instance();
+    engine::GameObject::Create("AppVersionAction")->AddComponent<AppVersionAction>();
 }
 
 bool SDKManager::IsRewardAdReady() const {

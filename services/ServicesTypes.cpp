@@ -9,6 +9,7 @@
 #include "services/SDKManager.h"
 #include "services/ads/AdNetworkManager.h"
 #include "services/info/AppInfos.h"
+#include "services/info/AppVersionAction.h"
 #include "services/info/PublisherInfos.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
 #include "services/promotion/PromotSystemManagers.h"
@@ -18,6 +19,7 @@ void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<SDKManager>();
     registry.Register<AdNetworkManager>();
     registry.Register<AppInfos>();
+    registry.Register<AppVersionAction>();
     registry.Register<PublisherInfos>();
     registry.Register<AnalyticsEvent>();
     registry.Register<AnalyticsSington>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/RegisterEngineTypes.h"
 #include "engine/app/Application.h"
@@ -8,6 +10,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "services/SDKManager.h"
+#include "services/info/AppVersionAction.h"
 #include "services/ServicesTypes.h"
 #include "services/promotion/PromotPlatForm.h"
 #include "services/promotion/PromotSystemManagers.h"
@@ -76,6 +79,26 @@ TEST_F(InfoLinksTest, LinksFromServerDataOrTemplatesOpenOnlyWhenSafe) {
     sdk->publisherInfos->facebookWebsiteLink = "https://social.example/parkway";
     sdk->OpenFacebook();
     EXPECT_EQ(LastOpened(), "https://social.example/parkway");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InfoLinksTest, AVersionActionThatThrowsIsLoggedOnceAndNeverRunAgain) {
+    int runs = 0;
+    std::vector<AppVersionAction::VersionAction> list{
+        {"1.0", "1", [&] {
+             ++runs;
+             throw std::runtime_error("broken");
+         }}};
+    AppVersionAction::VersionAction::CheckAndInvoke(list);
+    AppVersionAction::VersionAction::CheckAndInvoke(list);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(tw.log().Contains("VersionAction (1.0:1) exception Invoke Addition Action : broken"));
+    EXPECT_TRUE(tw.log().Contains("VersionAction (1.0:1) Has Been Invoke Addition Action"));
+    EXPECT_NE(engine::GameObject::Find("AppVersionAction"), nullptr);
 }
 
 }  // namespace
