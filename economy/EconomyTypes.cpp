@@ -29,6 +29,10 @@
 #include "economy/timers/OilSlider.h"
 #include "economy/timers/OilUseCheck.h"
 #include "economy/timers/PPSystem.h"
+#include "economy/unlock/UnlockAllItems_Cars.h"
+#include "economy/unlock/UnlockAllItems_Levels.h"
+#include "economy/unlock/UnlockAllItems_Scenes.h"
+#include "economy/unlock/UnlockTypePanel.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {
@@ -49,6 +53,10 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
                                   {"Energy", Anchor::Energy}});
     engine::RegisterEnum<DailyBonusControl::loopType>({{"continueLastDay", DailyBonusControl::loopType::continueLastDay},
                                                        {"restart", DailyBonusControl::loopType::restart}});
+    registry.Register<UnlockTypePanel>();
+    registry.Register<UnlockAllItems_Cars>();
+    registry.Register<UnlockAllItems_Scenes>();
+    registry.Register<UnlockAllItems_Levels>();
     registry.Register<RewardResponses>();
     registry.Register<FlyingMoney>();
     registry.Register<Coins>();
