@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "services/promotion/tests/PromotManagerFixture.h"
 
@@ -24,11 +25,12 @@ TEST_F(Downloads, ReadinessDownloadsIntoTheCacheAndLaterReadsItWithoutTheNetwork
     m.promotInterstitialResourceTypes = {PromotResourceType::InterstitialHouseAd};
     Started();
     ASSERT_TRUE(StepUntil(world_, [&] { return m.IsPromotInterstitialReady() && m.IsPromotBannerReady(); }));
-    EXPECT_TRUE(fs::exists(cacheDir_ / "1_ar1.png"));
-    EXPECT_TRUE(fs::exists(cacheDir_ / "0_ar0.png"));
-    EXPECT_EQ(server_.FileHits("ar1.png"), 1);
+    // Which game's files land first is up to the network; the chosen one is in the cache.
     const PromotGame chosen = m.GetPromotInterstitialInfo();
     ASSERT_TRUE(chosen);
+    EXPECT_TRUE(fs::exists(cacheDir_ / ("1_" + chosen->game_id + "r1.png")));
+    EXPECT_TRUE(fs::exists(cacheDir_ / "0_ar0.png") || fs::exists(cacheDir_ / "0_br0.png"));
+    EXPECT_EQ(server_.FileHits(chosen->game_id + "r1.png"), 1);
     const PromotLoader loader =
         m.GetResourceLoader(false, chosen->GetResource(PromotResourceType::InterstitialHouseAd, true));
     ASSERT_TRUE(loader);
@@ -36,12 +38,15 @@ TEST_F(Downloads, ReadinessDownloadsIntoTheCacheAndLaterReadsItWithoutTheNetwork
     EXPECT_EQ(std::string(loader->data().begin(), loader->data().end()),
               "bytes of " + chosen->game_id + "r1");
 
-    // A fresh start drops the loaders; the files come from the cache, not the server.
+    // A fresh start drops the loaders; files already in the cache come from it, not the server.
+    std::map<std::string, int> hitsBefore;
+    for (const char* file : {"ar0.png", "ar1.png", "br0.png", "br1.png"}) hitsBefore[file] = server_.FileHits(file);
     m.Init(true);
     ASSERT_TRUE(StepUntil(world_, [&] { return m.hasLoadPromotGameList(); }));
     ASSERT_TRUE(StepUntil(world_, [&] { return m.IsPromotInterstitialReady(); }));
-    EXPECT_EQ(server_.FileHits("ar1.png"), 1);
-    EXPECT_EQ(server_.FileHits("br1.png"), 1);
+    for (const auto& [file, hits] : hitsBefore)
+        if (hits > 0) EXPECT_EQ(server_.FileHits(file), hits) << file << " was fetched again";
+    EXPECT_EQ(server_.FileHits(chosen->game_id + "r1.png"), 1);
 }
 
 TEST_F(Downloads, CachedFileWithTheWrongDigestIsDeletedAndFetchedAgain) {
