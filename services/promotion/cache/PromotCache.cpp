@@ -122,6 +122,8 @@ void PromotCache::UseFolders(const std::filesystem::path& shared, const std::fil
     Choose(shared, self);
 }
 
+void PromotCache::ForgetFolders() { State() = Folders{}; }
+
 std::string PromotCache::CacheFileName(const PromotResponseBodyResourceInfo& info) {
     const std::string id = Keep(info.resource_id, &IsIdChar, kMaxIdLength);
     std::string tail;

@@ -24,6 +24,9 @@ public:
     static const std::string& SelfCacheDir();
     // Chooses again with these folders (tests, and a developer page pointing elsewhere).
     static void UseFolders(const std::filesystem::path& shared, const std::filesystem::path& self);
+    // Drops the choice, so the next use chooses the default folders again (tests that pointed
+    // the cache at a folder they remove).
+    static void ForgetFolders();
 
     // decimal(type) + "_" + id + extension, from the record, with only [A-Za-z0-9_-] kept in the
     // id and a short alphanumeric extension; empty when nothing usable is left.

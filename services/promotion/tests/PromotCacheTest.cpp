@@ -34,7 +34,10 @@ protected:
         dir_ = root_ / "shared" / "cachePromot";
         PromotCache::UseFolders(dir_, root_ / "self");
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        PromotCache::ForgetFolders();
+        fs::remove_all(root_);
+    }
 
     void Touch(const std::string& name, int age) {
         std::ofstream(dir_ / name) << name;

@@ -27,6 +27,7 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetInstalledApps({});
+        PromotSystem::PromotCache::ForgetFolders();
         std::filesystem::remove_all(root_);
     }
 
