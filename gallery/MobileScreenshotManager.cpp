@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/routine/RoutineWaits.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "gallery/CameraCapture.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"

@@ -1,8 +1,8 @@
 #include "ui/ONOFF.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Toggle.h"
 
 void ONOFF::Start() { toggle = GetComponent<engine::Toggle>(); }
 

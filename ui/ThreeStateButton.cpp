@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace {
 

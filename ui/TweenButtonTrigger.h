@@ -7,7 +7,7 @@
 
 #include "engine/core/Script.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 template <class Derived>
 class TweenButtonTrigger : public engine::Script,

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/AssetCodec.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 void TwoStateButton::ChangeTo(int id) {
     if (id < 0 || id >= static_cast<int>(icons.size())) {

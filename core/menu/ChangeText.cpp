@@ -2,7 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/tween/UiTweens.h"
 
 void ChangeText::FadeIn(engine::Graphic* graphic) {

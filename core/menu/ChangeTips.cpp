@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/Sprite.h"
 #include "engine/serialize/AssetCodec.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 void ChangeTips::Start() {
     if (tipsSprite.empty()) return;

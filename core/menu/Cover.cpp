@@ -6,7 +6,7 @@
 #include "core/sound/SoundSetting.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "levels/modes/ModeInfo.h"
 #include "ui/UITween.h"
 

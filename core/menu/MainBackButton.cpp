@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/notify/NotificationCenter.h"
 #include "ui/panels/WidgetManager.h"
 #include "ui/panels/WidgetPopAndCacheButton.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/AssetCodec.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "kits/tween/Tweens.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "kits/tween/UiTweens.h"
 
 void FadeEffect::DoFade(float ftime, engine::GameObject* messobj, std::string_view messfun, float keeptime) {

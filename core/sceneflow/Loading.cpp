@@ -9,7 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace {
 

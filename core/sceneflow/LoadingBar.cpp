@@ -4,8 +4,8 @@
 
 #include "core/sceneflow/Loading.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 void LoadingBar::Start() {
     // Templates cannot set an image's type (the key names the component), so the bar says it here.

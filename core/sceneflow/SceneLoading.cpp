@@ -10,8 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/tween/Tweens.h"
 #include "ui/dropdown/DropDownItem.h"
 

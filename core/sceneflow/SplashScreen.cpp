@@ -12,7 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/AssetCodec.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "kits/tween/Sequence.h"
 #include "kits/tween/TransformTweens.h"
 #include "kits/tween/Tweens.h"

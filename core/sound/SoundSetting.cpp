@@ -13,7 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "kits/audiokit/AudioManager.h"
 #include "kits/audiokit/PlaylistController.h"
 #include "kits/tween/Tweens.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "kits/tween/Tweens.h"
 
 using namespace engine;

@@ -9,7 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Sprite.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/core/World.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 using namespace engine;
 using sceneflowtest::SceneFlowTest;

@@ -11,9 +11,9 @@
 #include "engine/app/Screen.h"
 #include "engine/core/World.h"
 #include "engine/scene/AsyncOperation.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/UiFrameworkTypes.h"
 #include "ui/dropdown/DropDownItem.h"
 

@@ -23,7 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "kits/KitTypes.h"
 #include "kits/audiokit/AudioManager.h"
 #include "kits/audiokit/PlaylistController.h"

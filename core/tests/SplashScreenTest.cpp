@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ServicesTypes.h"
 

@@ -12,7 +12,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/KitTypes.h"
 #include "kits/notify/NotificationCenter.h"
 #include "levels/modes/ModeInfo.h"

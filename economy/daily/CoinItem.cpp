@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/tween/Tweens.h"
 #include "ui/rewards/GetRewardAnim.h"
 

@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/notify/NotificationCenter.h"
 #include "services/SDKManager.h"
 

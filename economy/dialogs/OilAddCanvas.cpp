@@ -18,7 +18,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
 
 OilAddCanvas* OilAddCanvas::Open() {

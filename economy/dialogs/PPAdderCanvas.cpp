@@ -15,7 +15,7 @@
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/panels/WidgetManager.h"
 
 PPAdderCanvas* PPAdderCanvas::Open(std::function<void()> onAddSucceed) {

@@ -5,7 +5,7 @@
 #include "core/Main.h"
 #include "core/records/UserData.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/panels/WidgetManager.h"
 
 void Coins::Start() {

@@ -12,7 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/UITween.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 
 void WatchADsGetRewardNoWait::Start() {
     if (watchAdButton) {

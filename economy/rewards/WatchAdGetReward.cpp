@@ -12,8 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Text.h"
 
 void WatchAdGetReward::ToggleButton(engine::Button* button, bool flag) {
     if (button && button->gameObject()->activeSelf() != flag) button->gameObject()->SetActive(flag);

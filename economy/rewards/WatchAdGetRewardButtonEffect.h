@@ -2,7 +2,7 @@
 // The breathing and press effect of the video buttons: the button's scale swings between 1 and
 // 1 + animteValue while IsAnimate, and grows by clickvalue while pressed.
 #include "engine/core/Script.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 class WatchAdGetRewardButtonEffect : public engine::Script,
                                      public engine::IPointerDownHandler,

@@ -29,7 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/tests/ResourceFolder.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/KitTypes.h"
 #include "services/SDKManager.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"

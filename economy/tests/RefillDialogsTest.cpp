@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace economytest {
 namespace {

@@ -9,10 +9,10 @@
 #include "economy/rewards/WatchAdGetRewardInGame.h"
 #include "economy/tests/EconomyFixture.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/panels/WidgetManager.h"
 
 namespace economytest {

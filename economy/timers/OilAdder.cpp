@@ -14,7 +14,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
 
 namespace {

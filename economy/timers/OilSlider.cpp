@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/AssetCodec.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 void OilSlider::Update() {
     PPSystem* stamina = PPSystem::Instance();

@@ -11,7 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "services/AnalyticsEvent.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/panels/WidgetManager.h"

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/LayoutSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

@@ -11,13 +11,13 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/tests/RenderFixture.h"
 #include "engine/testing/TempFolder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "gallery/GalleryTypes.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"
 #include "gallery/MobileScreenshotScrollView.h"
 #include "gallery/TextureUtility.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/KitTypes.h"
 
 using namespace engine;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Script.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "kits/audiokit/SoundEventKind.h"
 
 namespace kits {

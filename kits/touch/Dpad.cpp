@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 
 namespace kits {
 

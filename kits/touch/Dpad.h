@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "kits/touch/DpadButton.h"
 #include "kits/touch/PointerReceiver.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/widgets/Scrollbar.h"
 #include "kits/tween/Tweens.h"
 
 namespace kits {

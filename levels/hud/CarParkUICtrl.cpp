@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/tween/Tweens.h"
 #include "levels/rule/CarParkGameRule.h"

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/tween/UiTweens.h"
 
 namespace {

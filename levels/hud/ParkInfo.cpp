@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 
 void ParkInfo::SetBar(float t) {
     if (bar) {

@@ -6,7 +6,7 @@
 #include "core/Main.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/TwoStateButton.h"
 
 std::shared_ptr<LevelData> TaskPlanel::ChosenLevel(const char* caller) {

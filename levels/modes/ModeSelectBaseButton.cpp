@@ -5,7 +5,7 @@
 #include "economy/unlock/UnlockTypePanel.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
 #include "services/AnalyticsEvent.h"
 

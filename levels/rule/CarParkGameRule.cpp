@@ -25,7 +25,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/tween/TransformTweens.h"
 #include "kits/tween/Tweens.h"

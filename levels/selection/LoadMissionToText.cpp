@@ -4,7 +4,7 @@
 #include "core/records/LevelData.h"
 #include "core/records/UserData.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 void LoadMissionToText::Start() {
     Main* main = Main::Sington();

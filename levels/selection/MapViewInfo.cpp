@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 void MapViewInfo::Show(const std::shared_ptr<engine::Sprite>& image, const std::string& map, bool lockmap) {
     engine::Log("ggg", this);

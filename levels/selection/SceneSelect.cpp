@@ -5,7 +5,7 @@
 #include "core/sceneflow/ChangeScene.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/tween/TransformTweens.h"
 #include "levels/selection/LevelAndScenePanelControl.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/AudioClip.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/audiokit/AudioManager.h"
 #include "kits/audiokit/PlaylistController.h"
 #include "kits/vehicle/CarController.h"

@@ -8,7 +8,7 @@
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/timers/PPSystem.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "levels/tests/LevelRuleFixture.h"
 #include "services/SDKManager.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/hud/MissionArrow.h"
 #include "levels/hud/MissionInfoUI.h"

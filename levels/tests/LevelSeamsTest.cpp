@@ -5,7 +5,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/KitTypes.h"
 #include "levels/rule/LevelSeams.h"

@@ -14,7 +14,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/RegisterGameTypes.h"
 #include "kits/KitTypes.h"
 #include "levels/selection/SceneButton.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "levels/triggers/ParkAreaCenterTrigger.h"
 #include "levels/hud/ParkInfo.h"
 #include "levels/tests/ParkingFixture.h"

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "levels/rule/CarParkGameRule.h"
 #include "levels/rule/LevelRuleLink.h"
 #include "levels/hud/CarParkUICtrl.h"

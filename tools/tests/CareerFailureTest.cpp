@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "levels/hud/CarParkUICtrl.h"
 #include "tools/tests/CareerFixture.h"
 

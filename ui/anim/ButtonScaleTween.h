@@ -2,7 +2,7 @@
 // Grows a button while it is pressed and shrinks it back when released or left, on real time.
 #include "engine/core/Script.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "kits/tween/Ease.h"
 
 class ButtonScaleTween : public engine::Script,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/tween/Tweens.h"
 
 void TextAnimation::ShowText() {

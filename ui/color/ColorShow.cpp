@@ -1,7 +1,7 @@
 #include "ui/color/ColorShow.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 void ColorShow::Update() {
     if (targetText) targetColor = engine::Color32(targetText->color);

@@ -11,8 +11,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/resources/Sprite.h"
 #include "engine/resources/Texture2D.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/serialize/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 InfoWindowsCtrl* InfoWindowsCtrl::AddInfo(engine::GameObject* target, std::string_view info,
                                           std::string_view yesFunction, bool isTip,

@@ -4,8 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace {
 

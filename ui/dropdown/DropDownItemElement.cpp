@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 
 std::string DropDownItemElement::text() const {
     return elementText ? elementText->text : std::string();

@@ -2,7 +2,7 @@
 
 #include "economy/daily/DailyBonusControl.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/notify/NotificationCenter.h"
 #include "kits/tween/Tweens.h"
 #include "ui/ThreeStateButton.h"

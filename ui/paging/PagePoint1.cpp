@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/paging/PageSelect.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
 void SelectType1::Awake() {

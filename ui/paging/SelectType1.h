@@ -5,7 +5,7 @@
 // before the rest position along the paging axis.
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "ui/paging/PageSelect.h"
 
 namespace engine {

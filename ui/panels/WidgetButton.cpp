@@ -1,6 +1,6 @@
 #include "ui/panels/WidgetButton.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/tween/Tweens.h"
 #include "ui/ThreeStateButton.h"
 #include "ui/panels/WidgetManager.h"

@@ -1,7 +1,7 @@
 #include "ui/panels/WidgetPopAndCacheButton.h"
 
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/panels/WidgetManager.h"
 

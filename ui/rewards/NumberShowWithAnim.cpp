@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/audiokit/AudioManager.h"
 
 namespace {

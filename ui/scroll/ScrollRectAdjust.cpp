@@ -9,11 +9,11 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace {
 

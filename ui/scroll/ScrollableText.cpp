@@ -6,8 +6,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/graphics/Text.h"
 
 namespace {
 

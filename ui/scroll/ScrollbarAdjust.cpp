@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Scrollbar.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/resources/Texture2D.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/color/ColorShow.h"
 #include "ui/color/ColorSlot.h"
 #include "ui/tests/UiTestSupport.h"

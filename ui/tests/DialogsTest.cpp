@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "economy/rewards/FinalPosition.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/tests/UiTestSupport.h"

@@ -10,11 +10,11 @@
 #include "engine/reflect/Json.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/Template.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/reflect/Codec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/dropdown/DropDownItem.h"
 #include "ui/tests/UiTestSupport.h"
 

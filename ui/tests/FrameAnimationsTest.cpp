@@ -7,8 +7,8 @@
 
 #include "core/TimeManager.h"
 #include "engine/core/World.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/anim/AnchorPositionAnimation.h"
 #include "ui/anim/ButtonScaleTween.h"
 #include "ui/anim/ScaleAnimation.h"

@@ -6,7 +6,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/math/Quaternion.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/ImageSlot.h"
 #include "ui/UITween.h"
 #include "ui/tests/UiTestSupport.h"

@@ -7,7 +7,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/app/Screen.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "ui/paging/PagePoint1.h"
 #include "ui/paging/SelectType1.h"
 #include "ui/tests/UiTestSupport.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "ui/ThreeStateButton.h"
 #include "ui/panels/WidgetButton.h"
 #include "ui/panels/WidgetConflictDetect.h"

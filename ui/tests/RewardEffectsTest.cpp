@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/rewards/GetRewardAnim.h"
 #include "ui/rewards/NumberShowWithAnim.h"
 #include "ui/tests/UiTestSupport.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "ui/ONOFF.h"
 #include "ui/ThreeStateButton.h"
 #include "ui/TwoStateButton.h"

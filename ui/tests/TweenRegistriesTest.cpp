@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/ExecuteEvents.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "ui/UITBtnTrigger.h"
 #include "ui/UITween.h"
 #include "ui/tests/UiTestSupport.h"

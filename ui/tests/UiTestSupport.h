@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/KitTypes.h"
 #include "ui/UiFrameworkTypes.h"

@@ -1,8 +1,8 @@
 #include "vehicles/cab/TruckUi.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/TwoStateButton.h"
 #include "vehicles/controls/DpadAxis.h"
 

@@ -1,7 +1,7 @@
 #include "vehicles/controls/HoldButton.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 
 void HoldButton::Press(int pointerId) {
     if (held()) return;  // a second finger on a held button changes nothing

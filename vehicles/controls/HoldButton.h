@@ -4,7 +4,7 @@
 // switched off while held, so a hidden layout keeps no button down.
 #include "engine/core/Event.h"
 #include "engine/core/Script.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 class HoldButton : public engine::Script, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:

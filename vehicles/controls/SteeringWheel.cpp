@@ -5,7 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "kits/touch/TouchInput.h"
 
 using engine::Vector2;

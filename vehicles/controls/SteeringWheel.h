@@ -7,7 +7,7 @@
 
 #include "engine/core/Script.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "kits/touch/VirtualAxis.h"
 
 class SteeringWheel : public engine::Script,

@@ -2,7 +2,7 @@
 
 #include "engine/input/VirtualInput.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Toggle.h"
 
 void ThrottleCtrl1::OnThrottleDown() {
     engine::VirtualInput::SetAxis(Name, gears && gears->isOn() ? 1.0f : -1.0f);

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/widgets/Scrollbar.h"
 #include "vehicles/joints/JointItem.h"
 
 namespace JointItems {

@@ -6,7 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

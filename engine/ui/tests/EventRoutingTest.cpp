@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

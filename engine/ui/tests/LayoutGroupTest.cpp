@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutSystem.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutSystem.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

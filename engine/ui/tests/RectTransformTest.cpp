@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/RichText.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/RichText.h"
+#include "engine/ui/graphics/Text.h"
 
 using namespace engine;
 

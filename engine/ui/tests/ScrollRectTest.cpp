@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask2D.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Scrollbar.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

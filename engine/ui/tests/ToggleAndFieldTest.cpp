@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/input/ScriptedInput.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

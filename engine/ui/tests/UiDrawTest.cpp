@@ -4,11 +4,11 @@
 
 #include "engine/render/tests/GlFixture.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RectMask2D.h"
 #include "engine/ui/RegisterUiTypes.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Shadow.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/tests/UiTestSupport.h"
 #include "engine/ui/text/TextLayout.h"
 

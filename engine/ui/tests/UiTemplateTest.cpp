@@ -3,8 +3,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/Template.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

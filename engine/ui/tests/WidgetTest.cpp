@@ -5,13 +5,13 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/resources/Sprite.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/tests/UiTestSupport.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/ExecuteEvents.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "kits/audiokit/SoundEvent.h"
 #include "kits/audiokit/tests/AudioKitFixture.h"
 

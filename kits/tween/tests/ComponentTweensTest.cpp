@@ -8,7 +8,7 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "kits/tween/RenderTweens.h"
 #include "kits/tween/Tweens.h"

@@ -1,9 +1,0 @@
-#include "engine/ui/RectMask2D.h"
-
-#include "engine/reflect/TypeRegistry.h"
-
-namespace engine {
-
-void RectMask2D::Describe(TypeBuilder<RectMask2D>& t) { t.Base<UIBehaviour>(); }
-
-}  // namespace engine
