@@ -4,6 +4,7 @@
 #include "kits/audiokit/AudioKitTypes.h"
 #include "kits/gamedata/GameDataTypes.h"
 #include "kits/notify/NotifyTypes.h"
+#include "kits/spline/SplineTypes.h"
 #include "kits/touch/RegisterTouchTypes.h"
 #include "kits/tween/RegisterTweenTypes.h"
 #include "kits/vehicle/VehicleTypes.h"
@@ -15,6 +16,7 @@ void RegisterKitTypes(engine::TypeRegistry& registry) {
     RegisterAudioKitTypes(registry);
     RegisterGameDataTypes(registry);
     RegisterNotifyTypes(registry);
+    RegisterSplineTypes(registry);
     RegisterTouchTypes(registry);
     RegisterTweenTypes(registry);
     RegisterVehicleTypes(registry);
