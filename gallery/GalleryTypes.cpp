@@ -3,7 +3,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"
+#include "gallery/MobileScreenshotElement.h"
 #include "gallery/MobileScreenshotManager.h"
+#include "gallery/MobileScreenshotScrollRect.h"
 #include "gallery/MobileScreenshotScrollView.h"
 
 void RegisterGalleryTypes(engine::TypeRegistry& registry) {
@@ -11,4 +13,6 @@ void RegisterGalleryTypes(engine::TypeRegistry& registry) {
     registry.Register<MobileScreenshotAutoShow>();
     registry.Register<MobileScreenshotScrollView>();
     registry.Register<MobileScreenshotBrowerButton>();
+    registry.Register<MobileScreenshotElement>();
+    registry.Register<MobileScreenshotScrollRect>();
 }

@@ -74,4 +74,6 @@ void MobileScreenshotBrowerButton::Describe(engine::TypeBuilder<MobileScreenshot
     t.Field("dotFlag", &MobileScreenshotBrowerButton::dotFlag);
     t.Field("targetElementCountText", &MobileScreenshotBrowerButton::targetElementCountText);
     t.Field("rootTransform", &MobileScreenshotBrowerButton::rootTransform);
+    t.Method("ShowScreenshotBrowser", &MobileScreenshotBrowerButton::ShowScreenshotBrowser);
+    t.Method("ShowScreenshotBrowserWithIndex", &MobileScreenshotBrowerButton::ShowScreenshotBrowserWithIndex);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/routine/RoutineWaits.h"
+#include "engine/serialize/InstantiateOrCreate.h"
 #include "engine/ui/widgets/Button.h"
 #include "gallery/CameraCapture.h"
 #include "gallery/MobileScreenshotAutoShow.h"
@@ -21,7 +22,8 @@
 MobileScreenshotManager* MobileScreenshotManager::Instance() {
     if (MobileScreenshotManager* cached = _instance.get()) return cached;
     MobileScreenshotManager* manager = engine::FindObjectOfType<MobileScreenshotManager>(true);
-    if (!manager) manager = engine::GameObject::Create("MobileScreenshotManager")->AddComponent<MobileScreenshotManager>();
+    if (!manager)
+        manager = engine::InstantiateOrCreate<MobileScreenshotManager>(kTemplatePath, "MobileScreenshotManager");
     _instance = manager;
     manager->Init();
     return manager;
@@ -201,4 +203,9 @@ void MobileScreenshotManager::Describe(engine::TypeBuilder<MobileScreenshotManag
     t.Field("screenshotTargetSize", &MobileScreenshotManager::screenshotTargetSize);
     t.Field("scrollViewCanvas", &MobileScreenshotManager::scrollViewCanvas);
     t.Field("pictureFormat", &MobileScreenshotManager::pictureFormat);
+    t.Method("GetScreenshot",
+             static_cast<void (MobileScreenshotManager::*)(engine::Button*)>(&MobileScreenshotManager::GetScreenshot));
+    t.Method("Show", &MobileScreenshotManager::Show);
+    t.Method("Hide", &MobileScreenshotManager::Hide);
+    t.Method("ClearAllScreenshots", &MobileScreenshotManager::ClearAllScreenshots);
 }

@@ -47,14 +47,17 @@ public:
     Callback getScreenshotCallbackAction;
 
     static inline engine::Ref<MobileScreenshotManager> _instance;
-    // The manager of the open scenes, else a new object carrying one.
+    // The manager of the open scenes, else one made from its template (with its preview card
+    // and gallery view), else a bare one.
     static MobileScreenshotManager* Instance();
 
     void Awake() override { Init(); }
     void Init();
 
     // Captures the screen at the end of this frame; ignored while a capture runs.
-    void GetScreenshot(engine::Button* evt, Callback callback = nullptr);
+    void GetScreenshot(engine::Button* evt, Callback callback);
+    // The capture buttons' form: the pressed button waits until the capture is done.
+    void GetScreenshot(engine::Button* evt) { GetScreenshot(evt, nullptr); }
     // Off-screen captures of cameras, done within the call; nothing while a capture runs.
     std::shared_ptr<ScreenshotData> GetScreenshot(engine::Camera* targetCamera, engine::Button* evt);
     std::shared_ptr<ScreenshotData> GetScreenshot(const std::vector<engine::Camera*>& targetCameraList,
@@ -86,6 +89,8 @@ public:
     // Pictures live in this folder of their own under the data folder, so clearing them can touch
     // nothing else stored there.
     static constexpr const char* kScreenshotsFolderName = "Screenshots";
+    // The canvas with the manager, its preview card and its gallery view.
+    static constexpr const char* kTemplatePath = "MobileScreenshotManager";
 
     // The data folder's "Screenshots" folder, with the product name as a sub-folder when that
     // name still names one after cleaning.

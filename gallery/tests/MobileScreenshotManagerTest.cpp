@@ -4,20 +4,22 @@
 
 #include "core/CoreTypes.h"
 #include "core/TimeManager.h"
-#include "engine/app/Application.h"
 #include "engine/RegisterEngineTypes.h"
+#include "engine/app/Application.h"
 #include "engine/files/Files.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/tests/RenderFixture.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "gallery/GalleryTypes.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"
+#include "gallery/MobileScreenshotElement.h"
 #include "gallery/MobileScreenshotScrollView.h"
 #include "gallery/TextureUtility.h"
-#include "engine/ui/graphics/Text.h"
 #include "kits/KitTypes.h"
 
 using namespace engine;
@@ -61,6 +63,9 @@ protected:
     }
     MobileScreenshotAutoShow* AddCard() {
         auto* card = GameObject::Create("Card")->AddComponent<MobileScreenshotAutoShow>();
+        GameObject* picture = GameObject::Create("Picture");
+        picture->AddComponent<Image>();
+        card->showElement = picture->AddComponent<MobileScreenshotElement>();
         manager->screenshotAutoShow = card;
         return card;
     }
@@ -71,6 +76,12 @@ protected:
     }
     std::string Folder() { return MobileScreenshotManager::GetScreenshotFolder(); }
     void Touch(const std::string& name) { ASSERT_TRUE(files::WriteAllText(Folder() + name, "x")); }
+    // A real picture: the gallery drops files that do not decode.
+    void Picture(const std::string& name) {
+        auto written = MobileScreenshotManager::TextureToFile(
+            TextureUtility::CreateColorTexture(Color::red(), 4, 4), Folder() + name);
+        ASSERT_FALSE(ScreenshotData::IsNullOrEmpty(written));
+    }
 
     engine::testing::TempFolder data{"screenshots"};
     std::vector<Camera*> cameras;
@@ -129,7 +140,7 @@ TEST_F(MobileScreenshotManagerTest, CameraCaptureScalesStampsAndSavesJpeg) {
 TEST_F(MobileScreenshotManagerTest, PreviewCardHoldsLockAndTimeUntilItRefuses) {
     MobileScreenshotAutoShow* card = AddCard();
     std::shared_ptr<ScreenshotData> taken = manager->GetScreenshot(cameras, button);
-    EXPECT_EQ(card->shownData, taken);
+    EXPECT_EQ(card->showElement->data, taken);
     EXPECT_TRUE(manager->inProcess);
     EXPECT_FALSE(button->interactable());
     EXPECT_EQ(TimeManager::scale(), 0.0f);
@@ -162,8 +173,8 @@ TEST_F(MobileScreenshotManagerTest, PreviewCardHoldsLockAndTimeUntilItRefuses) {
 
 TEST_F(MobileScreenshotManagerTest, ShowFollowsTheListingWithoutDuplicatesAndClearKeepsOtherFiles) {
     MobileScreenshotScrollView* view = AddView();
-    Touch("20260101120000.jpg");
-    Touch("20260101120001.png");
+    Picture("20260101120000.jpg");
+    Picture("20260101120001.png");
     manager->Show(0);
     ASSERT_EQ(manager->dataList->size(), 2u);
     EXPECT_EQ((*manager->dataList)[0]->shotFileName(), "20260101120001.png");
@@ -173,7 +184,7 @@ TEST_F(MobileScreenshotManagerTest, ShowFollowsTheListingWithoutDuplicatesAndCle
 
     // Same count, but one file replaced by another: the records follow the folder.
     fs::remove(Folder() + "20260101120001.png");
-    Touch("20260101120002.jpg");
+    Picture("20260101120002.jpg");
     manager->Show(0);
     manager->Show(0);
     ASSERT_EQ(manager->dataList->size(), 2u);
