@@ -2,6 +2,9 @@
 
 #include "economy/daily/CoinItem.h"
 #include "economy/daily/DailyBonusControl.h"
+#include "economy/daily/DailyPanelW.h"
+#include "economy/daily/DayBonusData.h"
+#include "economy/daily/DayLayoutMove.h"
 #include "economy/daily/OneDayItem.h"
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
@@ -64,6 +67,10 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<OneDayItem>();
     registry.Register<CoinItem>();
     registry.Register<DailyBonusControl>();
+    registry.Register<DayBonusData::dayData>();
+    registry.Register<DayBonusData>();
+    registry.Register<DayLayoutMove>();
+    registry.Register<DailyPanelW>();
     registry.Register<PPSystem>();
     registry.Register<ozm::Garage>();
     registry.Register<OilAdder>();

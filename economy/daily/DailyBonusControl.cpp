@@ -46,7 +46,14 @@ void DailyBonusControl::CheckIsNewDay() {
     const std::int64_t lastClaim = StoredDay(NowDay);
     if (lastClaim == today) return;
     // Opened again today before a claim: the index already moved today.
-    if (engine::Prefs::GetInt(kIndexMovedOnKey, 0) == today && engine::Prefs::GetInt(DayNumber, -1) >= 0) return;
+    const std::int64_t movedOn = engine::Prefs::GetInt(kIndexMovedOnKey, 0);
+    if (movedOn == today && engine::Prefs::GetInt(DayNumber, -1) >= 0) return;
+    // A clock set back behind the last claim or the last move begins no new day: clearing the
+    // flags there would pay the same day twice. The row waits until the calendar passes it again.
+    if (today < lastClaim || today < movedOn) {
+        engine::LogWarning("DailyBonusControl: the clock is behind the last daily bonus day; no new day", this);
+        return;
+    }
 
     engine::PrefsTransaction day;
     engine::Prefs::SetInt(HasGotReward, 0);

@@ -99,7 +99,8 @@ public:
     // The shipped dialog templates, and empty stand-ins for the build's scenes.
     static std::filesystem::path Prepare(const engine::testing::ResourceFolder& f) {
         for (const char* path : {"PPAddCanvas.json", "OilAddCanvas.json", "Dialog.json",
-                                 "WidgetDatabase.json", "UIPrefab/ShopPanel.json"}) {
+                                 "WidgetDatabase.json", "UIPrefab/ShopPanel.json",
+                                 "UIPrefab/DailyPanel.json"}) {
             std::ifstream in(std::filesystem::path(PARKWAY_RESOURCES_DIR) / path, std::ios::binary);
             f.Write(path, std::string(std::istreambuf_iterator<char>(in), {}));
         }
