@@ -13,6 +13,7 @@
 #include "economy/rewards/FinalPosition.h"
 #include "economy/rewards/FlyingMoney.h"
 #include "economy/rewards/RewardResponses.h"
+#include "economy/rewards/RewardResponses_Old.h"
 #include "economy/rewards/moneyShow.h"
 #include "economy/rewards/NoADAvailable.h"
 #include "economy/rewards/RewardWatchAdButton.h"
@@ -61,6 +62,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<UnlockAllItems_Scenes>();
     registry.Register<UnlockAllItems_Levels>();
     registry.Register<RewardResponses>();
+    registry.Register<RewardResponses_Old>();
     registry.Register<FlyingMoney>();
     registry.Register<Coins>();
     registry.Register<moneyShow>();

@@ -44,9 +44,11 @@ public:
 
     static void Describe(engine::TypeBuilder<RewardResponses>& t);
 
-private:
+protected:
     GetRewardAnim* Label() const;
     // Calls `then` once the label has flown (real time), while this component lives.
     void AfterLabel(GetRewardAnim* label, std::function<void()> then);
+
+private:
     void CountReward(int reward, int paid, std::optional<float> share);
 };

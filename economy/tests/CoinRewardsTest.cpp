@@ -3,9 +3,12 @@
 #include "core/TimeManager.h"
 #include "economy/rewards/Coins.h"
 #include "economy/rewards/RewardResponses.h"
+#include "economy/rewards/RewardResponses_Old.h"
+#include "economy/rewards/WatchAdGetRewardInGame.h"
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"
 #include "economy/rewards/moneyShow.h"
 #include "economy/tests/EconomyFixture.h"
+#include "engine/ui/Button.h"
 #include "ui/rewards/GetRewardAnim.h"
 
 namespace economytest {
@@ -21,9 +24,10 @@ class CoinRewardsTest : public EconomyTest {
 public:
     // A reward panel showing `reward`, a total and a multiplier, with a flying label and the
     // rewarded-ad button that pays on the same object.
-    RewardResponses* Panel(const char* reward, const char* total = "1000", const char* multi = "x1") {
+    template <class Kind = RewardResponses>
+    Kind* Panel(const char* reward, const char* total = "1000", const char* multi = "x1") {
         engine::GameObject* host = engine::GameObject::Create("RewardPanel");
-        auto* panel = host->AddComponent<RewardResponses>();
+        auto* panel = host->AddComponent<Kind>();
         engine::GameObject* label = engine::GameObject::Create("CashAnim");
         engine::Text* labelTemplate = MakeText("Label", "");
         labelTemplate->gameObject()->SetActive(false);
@@ -94,6 +98,35 @@ TEST_F(CoinRewardsTest, WhatEachRewardPaysAndShows) {
         EXPECT_EQ(panel->TargetTotalText->text, c.totalShown ? c.totalShown : std::to_string(before + c.paid));
         EXPECT_EQ(panel->TargetMultiText->text, c.multiShown);
         EXPECT_EQ(StoredMoney(), before + c.paid);
+        engine::DestroyImmediate(panel->gameObject());
+    }
+}
+
+TEST_F(CoinRewardsTest, TheOlderPanelPaysTheWholeRewardAndRollsByTheShare) {
+    adReady = true;
+    for (bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "in game" : "menu");
+        Restart();
+        const int before = User()->money;
+        auto* panel = Panel<RewardResponses_Old>("250");
+        WatchAdGetReward* ad = inGame ? panel->gameObject()->AddComponent<WatchAdGetRewardInGame>()
+                                      : panel->gameObject()->AddComponent<WatchAdGetReward>();
+        ad->keyWord = "olderPanel";
+        ad->watchAdButton = engine::GameObject::Create("Watch")->AddComponent<engine::Button>();
+        tw.Step(2);
+        ASSERT_TRUE(ad->watchAdButton->gameObject()->activeSelf());
+        if (inGame)
+            panel->CoinRewardWithAnimInGame(0.5f);
+        else
+            panel->CoinRewardWithAnim(0.5f);
+        EXPECT_EQ(User()->money - before, 250);  // the whole reward, at once
+        EXPECT_EQ(panel->cashAnimText->text, "+250");
+        tw.StepSeconds(4.5);
+        EXPECT_EQ(panel->TargetText->text, "375");
+        EXPECT_EQ(panel->TargetTotalText->text, "1125");
+        EXPECT_EQ(panel->TargetMultiText->text, "x2");
+        EXPECT_FALSE(ad->watchAdButton->gameObject()->activeSelf());
+        EXPECT_EQ(StoredMoney(), before + 250);
         engine::DestroyImmediate(panel->gameObject());
     }
 }
