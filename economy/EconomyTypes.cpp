@@ -37,6 +37,7 @@
 #include "economy/unlock/UnlockAllItems_Levels.h"
 #include "economy/unlock/UnlockAllItems_Scenes.h"
 #include "economy/unlock/UnlockTypePanel.h"
+#include "economy/unlock/WatchAdToUnlockItem.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterEconomyTypes(engine::TypeRegistry& registry) {
@@ -57,7 +58,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
                                   {"Energy", Anchor::Energy}});
     engine::RegisterEnum<DailyBonusControl::loopType>({{"continueLastDay", DailyBonusControl::loopType::continueLastDay},
                                                        {"restart", DailyBonusControl::loopType::restart}});
+    registry.Register<UnlockItemData>();
     registry.Register<UnlockTypePanel>();
+    registry.Register<WatchAdToUnlockItem>();
     registry.Register<UnlockAllItems_Cars>();
     registry.Register<UnlockAllItems_Scenes>();
     registry.Register<UnlockAllItems_Levels>();

@@ -6,8 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/serialize/AssetCodec.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 void DayBonusData::Start() {
     if (!dailyBonusControl) dailyBonusControl = engine::FindObjectOfType<DailyBonusControl>();

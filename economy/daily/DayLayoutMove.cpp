@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace {
 void SetX(engine::Transform* t, float x) {

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Text.h"
 #include "ui/rewards/GetRewardAnim.h"
 
 void RewardResponses_Old::CoinRewardWithAnim(float pesent) { PayWholeReward(pesent, false); }

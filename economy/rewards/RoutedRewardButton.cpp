@@ -7,8 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsTransaction.h"
 #include "engine/serialize/AssetCodec.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 
 void RoutedRewardButton::Awake() {
     SetAdState();

@@ -8,7 +8,7 @@
 #include "economy/rewards/WatchAdButtonWithTwoStates.h"
 #include "economy/rewards/moneyShow.h"
 #include "economy/tests/EconomyFixture.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/rewards/GetRewardAnim.h"
 
 namespace economytest {

@@ -11,9 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/serialize/Instantiate.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace economytest {
 namespace {

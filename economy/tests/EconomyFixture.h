@@ -100,7 +100,7 @@ public:
     static std::filesystem::path Prepare(const engine::testing::ResourceFolder& f) {
         for (const char* path : {"PPAddCanvas.json", "OilAddCanvas.json", "Dialog.json",
                                  "WidgetDatabase.json", "UIPrefab/ShopPanel.json",
-                                 "UIPrefab/DailyPanel.json"}) {
+                                 "UIPrefab/DailyPanel.json", "WatchAdToUnlockItem.json"}) {
             std::ifstream in(std::filesystem::path(PARKWAY_RESOURCES_DIR) / path, std::ios::binary);
             f.Write(path, std::string(std::istreambuf_iterator<char>(in), {}));
         }

@@ -6,6 +6,9 @@
 #include "economy/tests/EconomyFixture.h"
 #include "economy/unlock/UnlockAllItems_Levels.h"
 #include "economy/unlock/UnlockTypePanel.h"
+#include "economy/unlock/WatchAdToUnlockItem.h"
+#include "engine/serialize/Instantiate.h"
+#include "ui/UITween.h"
 #include "engine/prefs/Prefs.h"
 
 namespace economytest {
@@ -118,6 +121,31 @@ TEST_F(UnlockPanelTest, EachUnlockKindWithEnoughCoins) {
     }
 }
 
+TEST_F(UnlockPanelTest, EachUnlockKindWithTooFewCoins) {
+    struct Case {
+        const char* car;
+        bool asks;  // the coin way is offered, so the player is asked to buy coins
+    } cases[] = {{"carCoin", true}, {"carWatchAd", false}, {"carCoinAndWatchAd", true}, {"carGift", false},
+                 {"carAny", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.car);
+        CloseTip();
+        tw.Step(1);
+        User()->money = 4999;
+        UnlockTypePanel* panel = MakePanel();
+        std::shared_ptr<Car> car = Fetch(c.car);
+        ShowCar(panel, car);
+        panel->UnLockByCashBuy();
+        EXPECT_EQ(Tip(), c.asks ? std::string(UnlockTypePanel::kNotEnoughCoins) : std::string());
+        EXPECT_EQ(User()->money.get(), 4999);
+        EXPECT_FALSE(car->isunlcok.get());
+        Reopen();
+        EXPECT_FALSE(Fetch(c.car)->isunlcok.get());
+        EXPECT_EQ(User()->money.get(), 4999);
+        engine::DestroyImmediate(panel->gameObject());
+    }
+}
+
 TEST_F(UnlockPanelTest, TooFewCoinsOpensTheNotEnoughDialogAndChangesNothing) {
     UnlockTypePanel* panel = MakePanel();
     std::shared_ptr<Car> car = Fetch("carDear");
@@ -204,6 +232,87 @@ TEST_F(UnlockAllTest, UnlocksEveryRecordOnceAndTellsTheOtherOffers) {
 TEST_F(UnlockAllTest, AnOfferWithNothingLockedHidesAtOnce) {
     EXPECT_FALSE(Offer(std::vector<std::string>{"level7"}, 100)->gameObject()->activeSelf());
     EXPECT_FALSE(Offer(std::vector<std::string>{}, 100)->gameObject()->activeSelf());
+}
+
+// An item cell that asks the popup and counts the answers it gets back.
+struct AskingCell : engine::Script {
+    int bought = 0, watched = 0;
+    void BuyYes() { ++bought; }
+    void WatchBuyOk() { ++watched; }
+    static void Describe(engine::TypeBuilder<AskingCell>& t) {
+        t.Base<engine::Script>();
+        t.Method("BuyYes", &AskingCell::BuyYes);
+        t.Method("WatchBuyOk", &AskingCell::WatchBuyOk);
+    }
+};
+
+class UnlockPopupTest : public EconomyTest {
+public:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        engine::TypeRegistry::Global().Register<AskingCell>();
+        popup = engine::InstantiatePath("WatchAdToUnlockItem");
+        ASSERT_NE(popup, nullptr);
+        tw.Step(1);
+    }
+    AskingCell* Cell(const char* name) { return engine::GameObject::Create(name)->AddComponent<AskingCell>(); }
+    static bool Shown() {
+        for (UITween* t : UITween::totalTweenList())
+            if (t->tweenName == WatchAdToUnlockItem::kTweenName) return t->isShow;
+        return false;
+    }
+    float Scale() const { return popup->transform()->localScale().x; }
+    engine::GameObject* popup = nullptr;
+};
+
+TEST_F(UnlockPopupTest, AsksFillsAndAnswersTheAskingCell) {
+    AskingCell* paint = Cell("Paint");
+    EXPECT_EQ(Scale(), 0.0f);  // the hidden look it starts in
+    WatchAdToUnlockItem* asked =
+        WatchAdToUnlockItem::AddInfo(paint->gameObject(), "Do you wanna unlock this paint?", "3000", "BuyYes", "WatchBuyOk");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->gameObject(), popup);
+    EXPECT_EQ(Scale(), 1.0f);
+    EXPECT_FALSE(Shown()) << "the first ask fills the popup without a tween jump";
+    EXPECT_EQ(asked->info->text, "Do you wanna unlock this paint?");
+    EXPECT_EQ(asked->itembuyText->text, "3000");
+    asked->OnBuy();
+    EXPECT_EQ(paint->bought, 1);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Scale(), 0.0f);
+
+    WatchAdToUnlockItem::AddInfo(paint->gameObject(), "Do you wanna unlock this tyre?", "500", "BuyYes", "WatchBuyOk");
+    EXPECT_TRUE(Shown()) << "a later ask jumps the tween to shown first";
+    WatchAdToUnlockItem::CloseInfo();
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(UnlockPopupTest, AVideoAnswersTheCellItWasAskedForOnce) {
+    AskingCell* paint = Cell("Paint");
+    AskingCell* wheel = Cell("Wheel");
+    WatchAdToUnlockItem* asked =
+        WatchAdToUnlockItem::AddInfo(paint->gameObject(), "?", "3000", "BuyYes", "WatchBuyOk");
+    asked->OnWatchAd();  // no video ready
+    EXPECT_EQ(Tip(), WatchAdToUnlockItem::kNoAd);
+    EXPECT_EQ(paint->watched, 0);
+    CloseTip();
+
+    adReady = true;
+    tw.Step(1);
+    asked->OnWatchAd();
+    ASSERT_EQ(VideoTarget(), asked);
+    // The player asks about another cell while the video plays.
+    WatchAdToUnlockItem::AddInfo(wheel->gameObject(), "?", "500", "BuyYes", "WatchBuyOk");
+    VideoCompletes();
+    VideoCompletes();
+    EXPECT_EQ(paint->watched, 1);
+    EXPECT_EQ(wheel->watched, 0);
+
+    // A cell that asks only for coins gets no video.
+    WatchAdToUnlockItem::AddInfo(wheel->gameObject(), "?", "500", "BuyYes", "");
+    asked->OnWatchAd();
+    VideoCompletes();
+    EXPECT_EQ(wheel->watched, 0);
 }
 
 }  // namespace

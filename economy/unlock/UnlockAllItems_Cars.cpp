@@ -4,6 +4,11 @@
 #include "economy/garage/Garage.h"
 #include "engine/reflect/TypeBuilder.h"
 
+void UnlockAllItems_Cars::SetGarage(ozm::Garage* garage, std::vector<std::shared_ptr<Car>> cars) {
+    targetGarage = garage;
+    SetDatas(std::move(cars));
+}
+
 void UnlockAllItems_Cars::UnlockAllSuccess() {
     UnlockAllItems_LimitGood<Car>::UnlockAllSuccess();
     SoundSetting::PlaySound("Buy");

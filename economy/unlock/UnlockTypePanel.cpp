@@ -211,6 +211,11 @@ void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Ref<engine::Co
         ToggleOjectActive(item.get(), flag);
 }
 
+void UnlockItemData::Describe(engine::TypeBuilder<UnlockItemData>& t) {
+    t.Field("money", &UnlockItemData::money);
+    t.Field("unlockType", &UnlockItemData::unlockType);
+}
+
 void UnlockTypePanel::Describe(engine::TypeBuilder<UnlockTypePanel>& t) {
     t.Base<SDKComponent>();
     t.Field("showDubugLog", &UnlockTypePanel::showDubugLog);

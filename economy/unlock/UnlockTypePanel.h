@@ -21,6 +21,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "services/SDKComponent.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class Text;
 struct UnlockItemData {
     int money = 0;
     UnlockTypeKeys unlockType = UnlockTypeKeys::None;
+
+    static void Describe(engine::TypeBuilder<UnlockItemData>& t);
 };
 
 class UnlockTypePanel : public SDKComponent {

@@ -49,7 +49,18 @@ void ModeSelectBaseButton::FreshModeInfo() {
     const bool unlocked = isUnlock();
     UnlockTypePanel::ToggleOjectActive(lockStateItems, !unlocked);
     UnlockTypePanel::ToggleOjectActive(hasUnLockStateItems, unlocked);
-    // The unlock ways of a locked mode are offered by the unlock panel when it is in the scene.
+    if (!unlocked && unLockType) {
+        engine::Ref<ModeSelectBaseButton> self(this);
+        auto unlockSuccess = [self] {
+            if (self) self->UnlockSuccess();
+        };
+        unLockType->SetUnlockData(unLockItemPrice, Unlockable(), unlockSuccess);
+        if (autoEnterModeAfterUnlock)
+            unLockType->SetUnlockSuccessCallback(unlockSuccess, [self] {
+                if (self) self->PlayMode();
+            });
+        unLockType->SetUnlockAnalyticsAction(modeName);
+    }
     if (unlockStateDescribleText)
         unlockStateDescribleText->text =
             Format(unlocked ? hasUnLockDescribleFormat : lockDescribleFormat, modeName);
@@ -88,6 +99,7 @@ void ModeSelectBaseButton::Describe(engine::TypeBuilder<ModeSelectBaseButton>& t
     t.Field("lockDescribleFormat", &ModeSelectBaseButton::lockDescribleFormat);
     t.Field("hasUnLockDescribleFormat", &ModeSelectBaseButton::hasUnLockDescribleFormat);
     t.Field("unLockType", &ModeSelectBaseButton::unLockType);
+    t.Field("unLockItemPrice", &ModeSelectBaseButton::unLockItemPrice);
     t.Field("lockStateItems", &ModeSelectBaseButton::lockStateItems);
     t.Field("hasUnLockStateItems", &ModeSelectBaseButton::hasUnLockStateItems);
     t.Field("selectFlags", &ModeSelectBaseButton::selectFlags);

@@ -9,11 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
+#include "economy/unlock/UnlockTypePanel.h"
 
 namespace engine {
 class Text;
 }
-class UnlockTypePanel;
 
 class ModeSelectBaseButton : public engine::Script {
 public:
@@ -25,6 +25,7 @@ public:
     std::string lockDescribleFormat = "Unlock {0} Now?";
     std::string hasUnLockDescribleFormat = "{0} Unlocked";
     engine::Ref<UnlockTypePanel> unLockType;
+    UnlockItemData unLockItemPrice;  // the unlock kinds allowed and the coin price
     std::vector<engine::Ref<engine::GameObject>> lockStateItems;
     std::vector<engine::Ref<engine::GameObject>> hasUnLockStateItems;
     std::vector<engine::Ref<engine::GameObject>> selectFlags;
@@ -50,6 +51,8 @@ public:
     static void Describe(engine::TypeBuilder<ModeSelectBaseButton>& t);
 
 protected:
+    // Whether an unlock can be stored for this kind of mode; one that cannot is never sold.
+    virtual bool Unlockable() const { return false; }
     // The garage routes the player on (map screen, drive or stamina refill).
     static void PlayInGarage();
 };

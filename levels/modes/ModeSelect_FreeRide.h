@@ -10,4 +10,7 @@ public:
     void PlayMode() override;
     void SaveChangeMode() override;
     static void Describe(engine::TypeBuilder<ModeSelect_FreeRide>& t);
+
+protected:
+    bool Unlockable() const override { return true; }
 };

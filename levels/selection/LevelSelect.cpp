@@ -9,6 +9,7 @@
 #include "core/sceneflow/ChangeScene.h"
 #include "core/sceneflow/Loading.h"
 #include "economy/dialogs/PPAdderCanvas.h"
+#include "economy/unlock/UnlockAllItems_Levels.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -34,6 +35,10 @@ bool LevelNumber(const std::string& key, int& number) {
 }
 
 }  // namespace
+
+void LevelSelect::FreshUnlockAllItems() {
+    if (unlockAllLevels) unlockAllLevels->SetLevelSelect(this);
+}
 
 void LevelSelect::LoadData() {
     if (haveLoaded) return;
@@ -139,11 +144,13 @@ void LevelSelect::OnDestroy() {
 
 void LevelSelect::Describe(engine::TypeBuilder<LevelSelect>& t) {
     t.Base<engine::Script>();
+    t.Field("unlockAllLevels", &LevelSelect::unlockAllLevels);
     t.Field("maker", &LevelSelect::maker);
     t.Field("pagePanel", &LevelSelect::pagePanel);
     t.Field("taskPlane", &LevelSelect::taskPlane);
     t.Method("LoadData", &LevelSelect::LoadData);
     t.Method("InitLevels", &LevelSelect::InitLevels);
+    t.Method("FreshUnlockAllItems", &LevelSelect::FreshUnlockAllItems);
     t.Method("SetCurrentLevel", &LevelSelect::SetCurrentLevel);
     t.Method("FreshTaskText", &LevelSelect::FreshTaskText);
     t.Method("OnCloseTaskPanel", &LevelSelect::OnCloseTaskPanel);

@@ -14,12 +14,14 @@ class LevelData;
 class LevelIcon;
 class LevelListMaker;
 class TaskPlanel;
+class UnlockAllItems_Levels;
 
 class LevelSelect : public engine::Script {
 public:
     static constexpr float kCentreTime = 0.5f;
     static constexpr float kTaskPanelDelay = 1.0f;
 
+    engine::Ref<UnlockAllItems_Levels> unlockAllLevels;
     engine::Ref<LevelListMaker> maker;
     std::vector<engine::Ref<LevelIcon>> levelItems;
     std::vector<std::shared_ptr<LevelData>> datas;
@@ -29,7 +31,8 @@ public:
 
     void LoadData();
     void InitLevels();
-    void FreshUnlockAllItems() {}
+    // Hands the level records to the unlock-all offer, which shows while a level is locked.
+    void FreshUnlockAllItems();
     void SetCurrentLevel();
     void FreshTaskText();
     void OnCloseTaskPanel();

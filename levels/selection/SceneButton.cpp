@@ -8,6 +8,7 @@
 #include "core/records/UserData.h"
 #include "core/sound/SoundSetting.h"
 #include "economy/unlock/UnlockTypePanel.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
@@ -63,8 +64,13 @@ void SceneButton::FreashSceneChoose() {
     if (outLine) outLine->gameObject()->SetActive(true);
     kits::NotificationCenter::DefaultCenter().PostNotification(this, "FreashInfo");
     if (tapToEnter) tapToEnter->SetActive(Unlocked());
-    // The unlock widget's own offer (watch an ad, unlock kinds) belongs to the unlock panel; coins
-    // are offered by this button's buy action.
+    // The chosen map's unlock ways (its record's kinds and price) are offered by the unlock panel.
+    if (unlockPanel) {
+        engine::Ref<SceneButton> self(this);
+        unlockPanel->SetUnlockData(data, [self] {
+            if (self) self->UnlockSceneSuccess();
+        });
+    }
     if (Unlocked())
         UITween::HideTween("LockMapButton");
     else
@@ -89,6 +95,8 @@ void SceneButton::BuyYes() {
         InfoWindowsCtrl::AddInfo(gameObject(), kNotEnoughMoney, "GoShop", false, "");
         return;
     }
+    // The coins and the map they bought are stored together.
+    engine::PrefsTransaction purchase;
     user->money -= data->money.get();
     UnlockSceneSuccess();
 }

@@ -3,6 +3,7 @@
 #include "core/records/GameDataExtensions.h"
 #include "core/records/SceneData.h"
 #include "core/sceneflow/ChangeScene.h"
+#include "economy/unlock/UnlockAllItems_Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/graphics/Text.h"
@@ -37,6 +38,10 @@ void SceneSelect::InitSceneItems() {
     kits::NotificationCenter::DefaultCenter().PostNotification(this, "FreashSceneChoose");
 }
 
+void SceneSelect::FreshUnlockAllItem() {
+    if (unlockAllScenes) unlockAllScenes->SetSceneSelect(this);
+}
+
 void SceneSelect::FreashInfo(kits::Notification notification) {
     auto* button = dynamic_cast<SceneButton*>(notification.sender.get());
     if (!button) return;
@@ -67,9 +72,11 @@ void SceneSelect::OnNext() {
 
 void SceneSelect::Describe(engine::TypeBuilder<SceneSelect>& t) {
     t.Base<engine::Script>();
+    t.Field("unlockAllScenes", &SceneSelect::unlockAllScenes);
     t.Field("sceneCreator", &SceneSelect::sceneCreator);
     t.Field("info", &SceneSelect::info);
     t.Method("InitSceneItems", &SceneSelect::InitSceneItems);
+    t.Method("FreshUnlockAllItem", &SceneSelect::FreshUnlockAllItem);
     t.Method("Sake", &SceneSelect::Sake);
     t.Method("OnBack", &SceneSelect::OnBack);
     t.Method("OnNext", &SceneSelect::OnNext);

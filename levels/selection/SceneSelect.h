@@ -14,11 +14,13 @@ class Text;
 class LevelListMaker;
 class SceneButton;
 class SceneData;
+class UnlockAllItems_Scenes;
 
 class SceneSelect : public engine::Script {
 public:
     static inline engine::Ref<SceneSelect> single;
 
+    engine::Ref<UnlockAllItems_Scenes> unlockAllScenes;
     engine::Ref<LevelListMaker> sceneCreator;
     engine::Ref<SceneButton> nowButton;
     std::vector<engine::Ref<SceneButton>> sceneButtons;
@@ -26,8 +28,8 @@ public:
     engine::Ref<engine::Text> info;
 
     void InitSceneItems();
-    // The unlock-all offer for maps hears of this screen here once it exists.
-    void FreshUnlockAllItem() {}
+    // Hands the map records to the unlock-all offer, which shows while a map is locked.
+    void FreshUnlockAllItem();
     void Sake();
     void OnBack();
     // Opens the chosen map's levels; a locked chosen map shakes instead.

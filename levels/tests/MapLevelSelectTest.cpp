@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/RegisterGameTypes.h"
@@ -24,6 +25,9 @@
 #include "levels/selection/LevelSelect.h"
 #include "levels/selection/SceneButton.h"
 #include "levels/selection/SceneSelect.h"
+#include "economy/unlock/UnlockAllItems_Levels.h"
+#include "economy/unlock/UnlockAllItems_Scenes.h"
+#include "economy/unlock/UnlockTypePanel.h"
 #include "ui/UITween.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 
@@ -48,6 +52,11 @@ protected:
         for (UITween* t : UITween::totalTweenList())
             if (t->tweenName == tweenName) return t->isShow;
         return false;
+    }
+    static SceneButton* LockedMap(SceneSelect* screen) {
+        for (const auto& b : screen->sceneButtons)
+            if (b && !b->Unlocked()) return b.get();
+        return nullptr;
     }
     static LevelIcon* Icon(int level) {
         for (LevelIcon* icon : engine::FindObjectsOfType<LevelIcon>())
@@ -80,9 +89,7 @@ TEST_F(MapLevelSelectTest, AFirstTapChoosesAMapASecondOpensItsLevels) {
 TEST_F(MapLevelSelectTest, ALockedMapIsChosenButNeverEnteredAndTooFewCoinsAsk) {
     Open();
     SceneSelect* screen = SceneSelect::single.get();
-    SceneButton* locked = nullptr;
-    for (const auto& b : screen->sceneButtons)
-        if (b && !b->Unlocked()) locked = b.get();
+    SceneButton* locked = LockedMap(screen);
     ASSERT_NE(locked, nullptr);
     locked->OnClick();
     locked->OnClick();
@@ -104,6 +111,65 @@ TEST_F(MapLevelSelectTest, ALockedMapIsChosenButNeverEnteredAndTooFewCoinsAsk) {
     EXPECT_EQ(User()->money.get(), 5);
     locked->OnBuy();  // bought already: nothing more is paid
     EXPECT_EQ(User()->money.get(), 5);
+}
+
+TEST_F(MapLevelSelectTest, TheChosenLockedMapIsBoughtThroughItsUnlockPanelOnce) {
+    Open();
+    SceneSelect* screen = SceneSelect::single.get();
+    SceneButton* locked = LockedMap(screen);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(screen->unlockAllScenes);
+    EXPECT_TRUE(screen->unlockAllScenes->gameObject()->activeSelf());  // a map is still locked
+    locked->OnClick();
+    UnlockTypePanel* unlock = locked->unlockPanel.get();
+    ASSERT_NE(unlock, nullptr);
+    const int price = locked->data->money.get();
+    EXPECT_TRUE(unlock->unlockTypesRoot->activeSelf());
+    EXPECT_FALSE(unlock->unlockTypeMaskRoot->activeSelf());
+    EXPECT_EQ(unlock->coin, price);
+
+    User()->money = price;
+    unlock->UnLockByCashBuy();
+    EXPECT_TRUE(locked->Unlocked());
+    EXPECT_EQ(User()->money.get(), 0);
+    EXPECT_EQ(engine::Prefs::GetInt("UserData_money", -1), 0);
+    EXPECT_FALSE(unlock->unlockTypesRoot->activeSelf());  // owned: the masked look
+    EXPECT_TRUE(unlock->unlockTypeMaskRoot->activeSelf());
+    EXPECT_FALSE(screen->unlockAllScenes->gameObject()->activeSelf());  // nothing locked any more
+    User()->money = price;
+    unlock->UnLockByCashBuy();
+    locked->OnBuy();
+    EXPECT_EQ(User()->money.get(), price);
+}
+
+TEST_F(MapLevelSelectTest, TheUnlockAllOffersMarkEveryRecordAndRedrawTheScreen) {
+    Open();
+    LevelAndScenePanelControl::instance()->Show();
+    tw.Step();
+    auto* levels = engine::FindObjectOfType<UnlockAllItems_Levels>();
+    auto* maps = engine::FindObjectOfType<UnlockAllItems_Scenes>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(maps, nullptr);
+    ASSERT_FALSE(Level(5)->isunlcok.get());
+
+    const int levelPrice = levels->unlockTypePanel->coin;
+    User()->money = levelPrice;
+    levels->unlockTypePanel->UnLockByCashBuy();
+    EXPECT_EQ(User()->money.get(), 0);
+    for (const auto& record : GameDataExtensions::GetDataList<LevelData>()) EXPECT_TRUE(record->isunlcok.get());
+    EXPECT_FALSE(Icon(5)->islock);
+    EXPECT_FALSE(levels->gameObject()->activeSelf());
+    EXPECT_TRUE(maps->gameObject()->activeSelf());  // checked again: its maps are still locked
+
+    User()->money = maps->unlockTypePanel->coin + levelPrice;
+    maps->unlockTypePanel->UnLockByCashBuy();
+    levels->unlockTypePanel->UnLockByCashBuy();  // all levels are owned: nothing to pay
+    EXPECT_EQ(User()->money.get(), levelPrice);
+    for (const auto& b : SceneSelect::single->sceneButtons) {
+        EXPECT_TRUE(b->Unlocked());
+        EXPECT_FALSE(b->lockImage->gameObject()->activeSelf());
+    }
+    EXPECT_FALSE(maps->gameObject()->activeSelf());
 }
 
 TEST_F(MapLevelSelectTest, OpeningTheLevelsChoosesAndCentresTheCurrentLevel) {

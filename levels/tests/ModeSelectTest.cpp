@@ -17,6 +17,11 @@
 #include "levels/modes/ModeInfo.h"
 #include "levels/modes/ModeSelect.h"
 #include "levels/modes/ModeSelectBaseButton.h"
+#include "levels/modes/ModeSelect_Level.h"
+#include "core/Main.h"
+#include "core/records/UserData.h"
+#include "economy/unlock/UnlockTypePanel.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/panels/WidgetManager.h"
 
 namespace {
@@ -86,6 +91,54 @@ TEST_F(ModeSelectTest, ALockedFreeRideShowsItsOfferAndCannotBePlayed) {
     EXPECT_EQ(Loading::loadName, "ingame");
     EXPECT_TRUE(ModeInfo::GetSington()->IsFreeMode());
     EXPECT_TRUE(ModeInfo::GetSington()->HaveEnteredFreeMode());
+}
+
+TEST_F(ModeSelectTest, FreeRideIsBoughtThroughItsUnlockPanelOnceAndTooFewCoinsChangeNothing) {
+    ModeSelect* panel = OpenPanel();
+    ModeSelectBaseButton* free = Button(panel, "Free Ride");
+    ASSERT_NE(free, nullptr);
+    panel->OnModeSelect(free);
+    UnlockTypePanel* unlock = free->unLockType.get();
+    ASSERT_NE(unlock, nullptr);
+    const int price = free->unLockItemPrice.money;
+    ASSERT_GT(price, 0);
+    EXPECT_TRUE(unlock->coinUnlockRoot->activeInHierarchy());
+    EXPECT_TRUE(unlock->watchUnlockRoot->activeInHierarchy());
+    EXPECT_EQ(price, 5000);
+    EXPECT_EQ(unlock->coinPriceText->text, "5,000");
+    auto user = Main::Sington()->GetUserData();
+
+    user->money = price - 1;
+    unlock->UnLockByCashBuy();
+    ASSERT_TRUE(InfoWindowsCtrl::sington);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text, UnlockTypePanel::kNotEnoughCoins);
+    EXPECT_EQ(user->money.get(), price - 1);
+    EXPECT_EQ(engine::Prefs::GetInt("FreeModeIsUnLock", 0), 0);
+
+    user->money = price + 7;
+    unlock->UnLockByCashBuy();
+    unlock->UnLockByCashBuy();  // owned now: no second charge
+    EXPECT_EQ(user->money.get(), 7);
+    EXPECT_EQ(engine::Prefs::GetInt("UserData_money", -1), 7);
+    EXPECT_EQ(engine::Prefs::GetInt("FreeModeIsUnLock", 0), 1);
+    EXPECT_EQ(State(free), "Free Ride Unlocked");
+    EXPECT_FALSE(free->lockStateItems[0]->activeSelf());  // the panel with the lock look
+}
+
+TEST_F(ModeSelectTest, AModeThatCannotBeUnlockedIsNeverSold) {
+    ModeSelect* panel = OpenPanel();
+    auto* level = engine::GameObject::Create("Levels")->AddComponent<ModeSelect_Level>();
+    level->modeName = "Levels";
+    level->unLockType = Button(panel, "Free Ride")->unLockType;
+    level->unLockItemPrice = {100, UnlockTypeKeys::Coin};
+    tw.Step();
+    level->FreshModeInfo();
+    auto user = Main::Sington()->GetUserData();
+    const int before = user->money.get();
+    user->money = before + 100;
+    level->unLockType->UnLockByCashBuy();
+    EXPECT_EQ(user->money.get(), before + 100);
+    EXPECT_FALSE(level->unLockType->coinUnlockRoot->activeSelf());
 }
 
 TEST_F(ModeSelectTest, TheCareerGoesToTheMapsOrFirstStraightToTheLevelOrAsksForStamina) {
