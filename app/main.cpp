@@ -11,6 +11,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "engine/app/Application.h"
 #include "engine/app/DataFolderLock.h"
+#include "engine/app/DesktopOpener.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     if (!LockDataFolder(*options, dataFolderLock)) return 1;
     OpenStoredSettings();
     app::ReportStoreWritesIfAsked();
+    engine::DesktopOpener::Install();
     kits::AnalyticsSdk::SetLogFile(engine::Application::persistentDataPath() / "analytics.jsonl");
     engine::World world;
     engine::PlatformRequest request;

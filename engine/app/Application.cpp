@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 std::filesystem::path dataPathOverride;
 std::vector<std::string> urls;
+std::function<void(const std::string&)> urlHandler;
+std::string clipboard;
+std::function<void(const std::string&)> clipboardHandler;
 bool quitting = false;
 constexpr const char* kDeviceIdKey = "engine.deviceUniqueIdentifier";
 
@@ -55,7 +58,19 @@ bool Application::quitRequested() {
 void Application::OpenURL(const std::string& url) {
     Log("OpenURL: " + url);
     urls.push_back(url);
+    if (urlHandler) urlHandler(url);
 }
+
+void Application::SetClipboardText(const std::string& text) {
+    clipboard = text;
+    if (clipboardHandler) clipboardHandler(text);
+}
+const std::string& Application::clipboardText() { return clipboard; }
+void Application::SetClipboardHandler(std::function<void(const std::string&)> handler) {
+    clipboardHandler = std::move(handler);
+}
+
+void Application::SetURLHandler(std::function<void(const std::string&)> handler) { urlHandler = std::move(handler); }
 
 const std::vector<std::string>& Application::openedURLs() { return urls; }
 void Application::ClearOpenedURLs() { urls.clear(); }

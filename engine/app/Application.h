@@ -2,6 +2,7 @@
 // Facts about the running game and the device, and the few things the game asks of the
 // platform: quitting, opening links, the data folders.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,17 @@ public:
     static void Quit();
     static bool quitRequested();
 
-    // Links are recorded in the order they were opened.
+    // Links are recorded in the order they were opened, then handed to the URL handler when one
+    // is set (the game's executable sets the desktop opener; tests only record).
     static void OpenURL(const std::string& url);
+    static void SetURLHandler(std::function<void(const std::string&)> handler);
     static const std::vector<std::string>& openedURLs();
     static void ClearOpenedURLs();
+
+    // The system clipboard: kept here, and handed to the window's clipboard when a window runs.
+    static void SetClipboardText(const std::string& text);
+    static const std::string& clipboardText();
+    static void SetClipboardHandler(std::function<void(const std::string&)> handler);
 
     // Whether another app is installed, by package id. The desktop has no package manager: the
     // answer comes from a configured list (empty unless set).

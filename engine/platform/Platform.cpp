@@ -1,7 +1,10 @@
 #include "engine/platform/Platform.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -30,6 +33,7 @@ bool StartWindow(World& world, const PlatformRequest& request, std::string& why)
     std::unique_ptr<GlRenderBackend> renderer = GlRenderBackend::Create(std::move(window), why);
     if (!renderer) return false;
     Log("Platform: window, drawing through " + renderer->description());
+    Application::SetClipboardHandler([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     world.GetSystem<RenderSystem>().SetBackend(std::move(renderer));
     world.GetSystem<InputSystem>().SetBackend(std::make_unique<SdlInputBackend>(&handle));
     std::string audioWhy;

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/DesktopOpener.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;
@@ -77,4 +84,66 @@ TEST(Application, QuitStopsTheWorldAfterTellingScripts) {
     Application::Quit();
     EXPECT_TRUE(w->told);
     EXPECT_TRUE(Application::quitRequested());
+}
+
+namespace {
+
+// A stand-in for the desktop's opener: it writes down how many arguments it got and each one.
+struct FakeOpener {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("parkway-opener-" + std::to_string(::getpid()));
+    FakeOpener() {
+        std::filesystem::create_directories(dir);
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } >> \"" << (dir / "calls").string()
+               << "\"\n";
+        script.close();
+        std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    }
+    ~FakeOpener() { std::filesystem::remove_all(dir); }
+    // The lines written so far, once `lines` of them are there (or after a few seconds).
+    std::vector<std::string> Calls(size_t lines) const {
+        std::vector<std::string> out;
+        for (int wait = 0; wait < 500; ++wait) {
+            out.clear();
+            std::ifstream in(dir / "calls");
+            for (std::string line; std::getline(in, line);) out.push_back(line);
+            if (out.size() >= lines) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(Application, OpenedLinksReachTheDesktopOpenerAsOneArgumentOnlyWithADisplay) {
+    SavedEnvironment environment({"PATH", "DISPLAY", "WAYLAND_DISPLAY"});
+    FakeOpener opener;
+    setenv("PATH", (opener.dir.string() + ":" + std::getenv("PATH")).c_str(), 1);
+    setenv("DISPLAY", ":99", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    TestWorld tw;
+    DesktopOpener::Install();
+    Application::ClearOpenedURLs();
+
+    // Shell syntax in a link stays text: the opener is started without a shell.
+    const std::string tricky = "https://store.example/apps?id=a;touch${IFS}" + (opener.dir / "pwned").string() +
+                               "&b=$(touch%20x)`id`";
+    Application::OpenURL(tricky);
+    EXPECT_EQ(opener.Calls(2), (std::vector<std::string>{"1", tricky}));
+    EXPECT_FALSE(std::filesystem::exists(opener.dir / "pwned"));
+
+    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "https://a b", "-https://x", "https://"})
+        EXPECT_FALSE(DesktopOpener::Open(refused)) << refused;
+    Application::OpenURL("market://details?id=com.parkway.game");
+    EXPECT_EQ(opener.Calls(4).size(), 4u);
+
+    unsetenv("DISPLAY");
+    Application::OpenURL("https://store.example/later");
+    EXPECT_EQ(Application::openedURLs().back(), "https://store.example/later") << "recorded without a display";
+    EXPECT_FALSE(DesktopOpener::Open("https://store.example/later"));
+    Application::SetURLHandler(nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(opener.Calls(0).size(), 4u) << "refused links and links without a display started nothing";
 }
