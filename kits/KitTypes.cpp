@@ -1,5 +1,6 @@
 #include "kits/KitTypes.h"
 
+#include "kits/ads/AdsTypes.h"
 #include "kits/analytics/AnalyticsTypes.h"
 #include "kits/audiokit/AudioKitTypes.h"
 #include "kits/gamedata/GameDataTypes.h"
@@ -12,6 +13,7 @@
 namespace kits {
 
 void RegisterKitTypes(engine::TypeRegistry& registry) {
+    RegisterAdsTypes(registry);
     RegisterAnalyticsTypes(registry);
     RegisterAudioKitTypes(registry);
     RegisterGameDataTypes(registry);

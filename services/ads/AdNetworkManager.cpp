@@ -10,6 +10,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/serialize/InstantiateOrCreate.h"
+#include "kits/ads/LocalAdPanel.h"
 
 namespace {
 
@@ -128,8 +129,15 @@ void AdNetworkManager::InitAdNetwork() {
     settings.loadDelaySeconds = networkLoadDelay;
     settings.showSeconds = networkShowSeconds;
     settings.grantReward = networkGrantReward;
+    settings.failNextLoads = networkFailNextLoads;
+    settings.duplicateEvents = networkDuplicateEvents;
+    settings.reorderEvents = networkReorderEvents;
     Network().Reset(settings);
     Network().SetListener([this](const kits::AdEvent& event) { OnAdEvent(event); });
+    // The network's own screen: its full-screen ads and its banner, kept with the wrapper.
+    engine::GameObject* screen = engine::GameObject::Create("AdNetworkScreen");
+    screen->transform()->SetParent(transform(), false);
+    screen->AddComponent<kits::LocalAdPanel>();
     Append("local ad network 1.0");
     Append("init start");
     Network().Init(appKey);
@@ -346,6 +354,9 @@ void AdNetworkManager::Describe(engine::TypeBuilder<AdNetworkManager>& t) {
     t.Field("networkLoadDelay", &AdNetworkManager::networkLoadDelay);
     t.Field("networkShowSeconds", &AdNetworkManager::networkShowSeconds);
     t.Field("networkGrantReward", &AdNetworkManager::networkGrantReward);
+    t.Field("networkFailNextLoads", &AdNetworkManager::networkFailNextLoads);
+    t.Field("networkDuplicateEvents", &AdNetworkManager::networkDuplicateEvents);
+    t.Field("networkReorderEvents", &AdNetworkManager::networkReorderEvents);
     t.Method("FetchAds", &AdNetworkManager::FetchAds);
     t.Method("validateIntegration", &AdNetworkManager::validateIntegration);
 }

@@ -26,6 +26,9 @@ public:
     float networkLoadDelay = 0.5f;
     float networkShowSeconds = 5.0f;
     bool networkGrantReward = true;
+    int networkFailNextLoads = 0;
+    bool networkDuplicateEvents = false;
+    bool networkReorderEvents = false;
 
     std::vector<engine::Ref<engine::GameObject>> lockBannerItems;
     bool inited = false;

@@ -4,7 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/RegisterEngineTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "kits/KitTypes.h"
 #include "kits/ads/LocalAdNetwork.h"
+#include "kits/ads/LocalAdPanel.h"
 
 namespace {
 
@@ -128,6 +137,85 @@ TEST_F(LocalAdNetworkTest, ADestroyedBannerDropsTheLoadOnItsWay) {
     EXPECT_TRUE(net.bannerLoaded());
     EXPECT_FALSE(net.bannerVisible());
     EXPECT_EQ(net.bannerSlot(), kits::AdBannerSlot::Bottom);
+}
+
+}  // namespace
+
+namespace {
+
+// The network's screen: the ads the player sees and the close button the player taps.
+class LocalAdPanelTest : public LocalAdNetworkTest {
+protected:
+    void SetUp() override {
+        LocalAdNetworkTest::SetUp();
+        engine::RegisterEngineTypes(engine::TypeRegistry::Global());
+        kits::RegisterKitTypes(engine::TypeRegistry::Global());
+        Start(settings);
+        panel = engine::GameObject::Create("AdScreen")->AddComponent<kits::LocalAdPanel>();
+    }
+    // One frame of the game: the network first, as its owner runs it, then the screen follows.
+    void Frames(int frames, float dt = 0.25f) {
+        for (int i = 0; i < frames; ++i) {
+            net.Update(dt);
+            tw.Step(1, dt);
+        }
+    }
+    bool AdOnScreen() const { return panel->fullScreen->activeInHierarchy(); }
+
+    engine::TestWorld tw;
+    kits::LocalAdPanel* panel = nullptr;
+};
+
+TEST_F(LocalAdPanelTest, AFullScreenAdCountsDownAndClosesItselfOrByItsButton) {
+    Frames(5);  // the rewarded video and an interstitial load
+    net.LoadInterstitial();
+    Frames(5);
+    EXPECT_FALSE(AdOnScreen());
+
+    net.ShowRewardedVideo();
+    Frames(1);
+    ASSERT_TRUE(AdOnScreen());
+    EXPECT_EQ(panel->title->text, "Rewarded video: watch to the end for your reward");
+    EXPECT_EQ(panel->countdownText->text, "Closes in 3 s");
+    Frames(4);
+    EXPECT_EQ(panel->countdownText->text, "Closes in 2 s");
+    Frames(8);
+    EXPECT_FALSE(AdOnScreen()) << "watched to the end";
+    EXPECT_EQ(Count(AdEventKind::RewardedVideoRewarded), 1);
+
+    net.ShowInterstitial();
+    Frames(1);
+    EXPECT_EQ(panel->title->text, "Advertisement");
+    panel->closeButton->Press();
+    EXPECT_FALSE(AdOnScreen());
+    EXPECT_EQ(net.showing(), kits::AdShowing::None);
+    Frames(1);
+    EXPECT_EQ(Count(AdEventKind::InterstitialClosed), 1);
+
+    Frames(8);
+    net.ShowRewardedVideo();
+    Frames(1);
+    panel->closeButton->Press();  // closed early: no reward
+    Frames(1);
+    EXPECT_EQ(Count(AdEventKind::RewardedVideoRewarded), 1);
+    EXPECT_EQ(Count(AdEventKind::RewardedVideoClosed), 2);
+}
+
+TEST_F(LocalAdPanelTest, TheBannerStripFollowsTheDisplayedBannerAndItsSlot) {
+    net.LoadBanner(kits::AdBannerSize::Standard, kits::AdBannerSlot::Bottom);
+    Frames(5);
+    EXPECT_TRUE(panel->banner->activeSelf());
+    auto* rect = panel->banner->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->anchorMin().y, 0.0f);
+    net.HideBanner();
+    Frames(1);
+    EXPECT_FALSE(panel->banner->activeSelf());
+    net.LoadBanner(kits::AdBannerSize::Smart, kits::AdBannerSlot::Top);
+    Frames(5);
+    net.DisplayBanner();
+    Frames(1);
+    EXPECT_TRUE(panel->banner->activeSelf());
+    EXPECT_FLOAT_EQ(rect->anchorMax().y, 1.0f);
 }
 
 }  // namespace
