@@ -132,8 +132,8 @@ void RatemeLevelHandler::ShowRatemeDialog() {
             "Would you like to rate us?", "Yes",
             [closeThen] {
                 closeThen();
-                // A player sent to rate is not asked again.
-                if (SDKManager* sdk = SDKManager::Instance()) sdk->SetRatemeDisabled(true);
+                // The rate page also stops later prompts.
+                if (SDKManager* sdk = SDKManager::Instance()) sdk->ShowGameRatePage();
             },
             "No", [closeThen] { closeThen(); });
     }

@@ -10,11 +10,14 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/serialize/InstantiateOrCreate.h"
 #include "services/AnalyticsEvent.h"
 #include "services/AnalyticsSington.h"
 #include "services/ads/AdNetworkManager.h"
+#include "services/ads/HouseAds.h"
+#include "services/screens/SDKBannerAdComponent.h"
 #include "services/info/AppVersionAction.h"
 #include "services/promotion/PromotSystemManagers.h"
 
@@ -76,6 +79,11 @@ SDKManager* SDKManager::Instance() {
     }
     if (!run.firstInit) return nullptr;
     run.firstInit = false;
+    // Its template names these types; a program that never registered the services can still read it.
+    engine::TypeRegistry& types = engine::TypeRegistry::Global();
+    types.Register<SDKManager>();
+    types.Register<AppInfos>();
+    types.Register<PublisherInfos>();
     instance = engine::InstantiateOrCreate<SDKManager>(kTemplatePath, "SDKManager");
     return instance.get();
 }
@@ -90,9 +98,10 @@ void SDKManager::Awake() {
     isNetworkBannerOpen = engine::Prefs::GetInt(kBannerSwitchKey, isNetworkBannerOpen ? 1 : 0) != 0;
     isNetworkInterstitialOpen =
         engine::Prefs::GetInt(kInterstitialSwitchKey, isNetworkInterstitialOpen ? 1 : 0) != 0;
-    appInfos = gameObject()->GetComponent<AppInfos>();
+    // The template's info objects; a façade without them still has working links.
+    if (!appInfos) appInfos = gameObject()->GetComponentInChildren<AppInfos>(true);
     if (!appInfos) appInfos = gameObject()->AddComponent<AppInfos>();
-    publisherInfos = gameObject()->GetComponent<PublisherInfos>();
+    if (!publisherInfos) publisherInfos = gameObject()->GetComponentInChildren<PublisherInfos>(true);
     if (!publisherInfos) publisherInfos = gameObject()->AddComponent<PublisherInfos>();
     AnalyticsSington::Sington();
     AdNetworkManager::Instance();
@@ -107,12 +116,10 @@ bool SDKManager::IsInterstitialAdReady() const {
     return AdNetworkManager::IsInterstitialAdReady();
 }
 bool SDKManager::IsInterstitialHouseAdReady() const {
-    PromotSystem::PromotSystemManagers* promotion = Promotion();
-    return promotion && promotion->IsPromotInterstitialReady();
+    return HouseAds::Current().IsInterstitialReady();
 }
 bool SDKManager::IsFullScreenInterstitialHouseAdReady() const {
-    PromotSystem::PromotSystemManagers* promotion = Promotion();
-    return promotion && promotion->IsPromotFullScreenInterstitialReady();
+    return HouseAds::Current().IsFullScreenInterstitialReady();
 }
 bool SDKManager::IsBannerAdReady() const {
     return AdNetworkManager::IsBannerAdReady();
@@ -121,7 +128,7 @@ bool SDKManager::IsBannerAdReady(const BannerShowOptions& options) const {
     return AdNetworkManager::IsBannerAdReady(options);
 }
 bool SDKManager::IsMoreGamesListReady() {
-    return false;
+    return HouseAds::Current().IsMoreGamesListReady();
 }
 
 void SDKManager::WatchRewardAd(SDKComponent* target) {
@@ -169,6 +176,7 @@ void SDKManager::ShowInterstitialAdByCheckAllAdTypes(bool ignoreMoreGameList,
     }
     if (!ignoreMoreGameList && IsMoreGamesListReady()) {
         count("house-ad page popup times {0}");
+        HouseAds::Current().ShowMoreGamesListNow();
         return;
     }
     if (sdk->IsInterstitialHouseAdReady()) {
@@ -205,10 +213,13 @@ void SDKManager::ShowInterstitialAds(InterstitialAdsType adType, bool autoDetect
         if (AdNetworkManager* ads = AdNetworkManager::Instance()) ads->ShowInterstitialAds();
         return;
     }
-    // The house kinds are shown by the promotion client, which shows a kind only when it is ready.
+    // The house kinds show only while promotion is on, and each only when it is ready.
     PromotSystem::PromotSystemManagers* promotion = Promotion();
     if (!promotion || !promotion->enablePromot()) return;
-    engine::Log(std::string("ShowInterstitialAds: house kind ") + EnumName(adType) + " --> Time : " + GameTimeText());
+    if (adType == InterstitialAdsType::InterstitialHouseAd)
+        HouseAds::Current().ShowInterstitial();
+    else
+        HouseAds::Current().ShowFullScreenInterstitial();
 }
 
 void SDKManager::UseRandomSource(std::function<int()> draw) {
@@ -267,6 +278,110 @@ void SDKManager::DestroyBannerAd() {
 
 void SDKManager::LockBanner(engine::GameObject* item) {
     AdNetworkManager::LockBanner(item);
+    HouseAds::Current().HideBanner();
+}
+
+void SDKManager::Update() {
+    CheckPromotBannerState(specialPromotBannerOptionBanenr.get());
+}
+
+namespace {
+
+void HideHouseBanner(HouseAds& house) {
+    if (house.IsBannerShowing()) house.HideBanner();
+}
+
+std::string ForcingName(const engine::Ref<engine::GameObject>& forcing) {
+    return forcing ? forcing->name : std::string(" null");
+}
+
+}  // namespace
+
+bool SDKManager::CheckBannerOptions(AdBannerPosition position, PromotBannerType size,
+                                    PromotBannerShowOptions& houseOptions) {
+    PromotBannerShowOptions wanted;
+    wanted.Position = position == AdBannerPosition::TOP ? PromotBannerPosition::Top : PromotBannerPosition::Botton;
+    wanted.Size = size;
+    if (houseOptions == wanted) return true;
+    houseOptions = wanted;
+    return false;
+}
+
+void SDKManager::CheckPromotBannerState(engine::GameObject* forcingObject) {
+    HouseAds& house = HouseAds::Current();
+    SDKManager* sdk = instance.get();
+    if (!sdk || !sdk->isNetworkBannerOpen || !AdNetworkManager::IsWantShowShowBanner()) {
+        HideHouseBanner(house);
+        return;
+    }
+    // While the network banner loads, the house banner fills its place whatever screen is up.
+    if (!AdNetworkManager::IsWaitingLoadingBanner()) {
+        if (!forcingObject) {
+            HideHouseBanner(house);
+            return;
+        }
+        if (!house.IsBannerReady()) {
+            UnLockBanner(forcingObject);
+            HideHouseBanner(house);
+            return;
+        }
+        if (!AdNetworkManager::HasLockByItems()) {
+            LockBanner(forcingObject);
+        } else if (!AdNetworkManager::IsWaitingBySpecialItem(forcingObject)) {
+            HideHouseBanner(house);
+            return;
+        }
+    }
+    const bool unchanged = CheckBannerOptions(AdNetworkManager::preBannerPosition(),
+                                              AdNetworkManager::preBannerSize(), house.SharedBannerOptions());
+    if ((!unchanged || !house.IsBannerShowing()) && house.IsBannerReady()) house.ShowBanner();
+}
+
+void SDKManager::AddSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target) {
+    if (!target) return;
+    engine::Log(std::string("AddSpecialPromotBannerOption ") + SDKBannerAdComponent::OptionName(target->promotBannerOption) +
+                " --> Pre Special" + ForcingName(specialPromotBannerOptionBanenr) + " --> Time " + GameTimeText());
+    if (target->promotBannerOption != SDKBannerAdComponent::PromotBannerOption::None)
+        specialPromotBannerOptionBanenr = target->gameObject();
+}
+
+void SDKManager::RemoveSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target) {
+    if (!target) return;
+    engine::Log(std::string("RemoveSpecialPromotBannerOption ") +
+                SDKBannerAdComponent::OptionName(target->promotBannerOption) + " --> Pre Special" +
+                ForcingName(specialPromotBannerOptionBanenr) + " --> Time " + GameTimeText());
+    if (specialPromotBannerOptionBanenr && specialPromotBannerOptionBanenr.get() == target->gameObject()) {
+        UnLockBanner(specialPromotBannerOptionBanenr.get());
+        specialPromotBannerOptionBanenr.reset();
+    }
+}
+
+bool SDKManager::CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType) {
+    if (dialogType == MoreGameDialogType::SplashMoreGameList) return IsMoreGamesListReady();
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    return promotion && promotion->hasLoadPromotGameList();
+}
+
+bool SDKManager::GetPreLoadInterstitialAdsInfo(std::shared_ptr<engine::Sprite>&, std::string&) {
+    return false;
+}
+
+void SDKManager::OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, std::string_view keyWrod) {
+    if (!keyWrod.empty()) AnalyticsEvent::LogEventCount(std::string(keyWrod) + " tap times {0}");
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    if (publisherPageFlag || !promotion || !promotion->hasLoadPromotGameList())
+        GoToPublisherPage();
+    else
+        OpenGameList(dialogType);
+}
+
+void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
+    engine::Log("OpenGameList");
+    PromotSystem::PromotSystemManagers* promotion = Promotion();
+    if (!promotion || !promotion->enablePromot()) return;
+    // The more-games views belong to the promotion displays; the list's way out when it cannot
+    // show is the publisher page.
+    if (dialogType == MoreGameDialogType::SplashMoreGameList && !IsMoreGamesListReady()) GoToPublisherPage();
 }
 
 void SDKManager::UnLockBanner(engine::GameObject* item) {
@@ -330,6 +445,8 @@ void SDKManager::Describe(engine::TypeBuilder<SDKManager>& t) {
     t.Field("showHouseAdWhileNoInterstitialAds", &SDKManager::showHouseAdWhileNoInterstitialAds);
     t.Field("isNetworkBannerOpen", &SDKManager::isNetworkBannerOpen);
     t.Field("isNetworkInterstitialOpen", &SDKManager::isNetworkInterstitialOpen);
+    t.Field("appInfos", &SDKManager::appInfos);
+    t.Field("publisherInfos", &SDKManager::publisherInfos);
     t.Method("WatchRewardAdComplete", &SDKManager::WatchRewardAdComplete);
     t.Method("FreashSDKComponents", &SDKManager::FreashSDKComponents);
 }

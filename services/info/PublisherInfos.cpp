@@ -22,8 +22,14 @@ std::string PercentEncode(const std::string& text) {
     return out;
 }
 
+bool IsAllowedGameLink(const std::string& url) {
+    if (url.rfind("market://", 0) == 0)
+        return url.rfind("market://details?", 0) == 0 || url.rfind("market://search?", 0) == 0;
+    return url.rfind("https://", 0) == 0 && PromotSystem::PromotPlatForm::IsAllowedStoreLink(url);
+}
+
 bool OpenAllowedLink(const std::string& url, const char* what) {
-    if (!PromotSystem::PromotPlatForm::IsAllowedStoreLink(url)) {
+    if (!IsAllowedGameLink(url)) {
         engine::LogWarning(std::string(what) + ": not a store link, not opened: " + url);
         return false;
     }

@@ -24,7 +24,10 @@ public:
     static void Describe(engine::TypeBuilder<PublisherInfos>& t);
 };
 
-// Opens a link only when it is a store link (store schemes, https to the store hosts); anything
-// else is logged and nothing opens. True when opened.
+// A store page or store search ("market://details?", "market://search?") or an https page of a
+// store host: the only links the game opens from server data, templates and buttons.
+bool IsAllowedGameLink(const std::string& url);
+// Opens a link only when IsAllowedGameLink; anything else is logged and nothing opens. True when
+// opened.
 bool OpenAllowedLink(const std::string& url, const char* what);
 std::string PercentEncode(const std::string& text);

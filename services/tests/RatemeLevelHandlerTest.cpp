@@ -15,12 +15,17 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/widgets/Button.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/KitTypes.h"
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKManager.h"
 #include "services/ServicesTypes.h"
+#include "services/rateme/StarButton.h"
+#include "services/rateme/StarHandler.h"
 #include "ui/UiFrameworkTypes.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -211,9 +216,96 @@ TEST_F(RatemeTest, ThePromptAsksThroughTheMessageBox) {
     prompt = OpenPrompt();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->messageText->text, "Would you like to rate us?");
+    engine::Application::ClearOpenedURLs();
     prompt->yesButton->Press();
     EXPECT_FALSE(OpenPrompt());
     EXPECT_EQ(calls, 6);
+    EXPECT_TRUE(SDKManager::Instance()->IsRatemeDisabled());
+    EXPECT_EQ(engine::Application::openedURLs(),
+              std::vector<std::string>{"market://details?id=" + engine::Application::identifier});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RatemeTest, TheStarFaceCountsEachAnswerClosesOnceAndTheStoreOrNeverStopsPrompts) {
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    handler->showRatemeCountLimit = 10;
+    engine::Application::ClearOpenedURLs();
+    int level = 0;
+    // New levels until one prompts (at most three), yes to the question: the star face, with the
+    // win panel of that level still waiting.
+    auto starFace = [&](int& calls) -> StarHandler* {
+        for (int i = 0; i < 3 && !OpenPrompt(); ++i) handler->CompleteLevel(std::to_string(++level), [&] { ++calls; });
+        MessageBox* prompt = OpenPrompt();
+        if (!prompt) return nullptr;
+        prompt->yesButton->Press();
+        tw.Step();
+        return prompt->starRoot->GetComponent<StarHandler>();
+    };
+    struct Case {
+        const char* answer;
+        void (StarHandler::*tap)();
+        bool stopsPrompts;
+    };
+    const Case cases[] = {{"maybelater", &StarHandler::MaybeClicked, false},
+                          {"never", &StarHandler::NeverClicked, true},
+                          {"ok", &StarHandler::StarClicked, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SDKManager::Instance()->ResetRateme();
+        int calls = 0;
+        StarHandler* stars = starFace(calls);
+        ASSERT_NE(stars, nullptr);
+        const int before = calls;
+        (stars->*c.tap)();
+        EXPECT_EQ(calls, before + 1) << "the win panel's callback, once";
+        EXPECT_FALSE(OpenPrompt());
+        EXPECT_EQ(engine::Prefs::GetInt(std::string("rating ") + c.answer + " tap times {0}"), 1);
+        EXPECT_EQ(engine::Prefs::GetInt("ratemeDisabled"), c.stopsPrompts ? 1 : 0);
+        tw.Step();
+        int later = 0;
+        EXPECT_EQ(starFace(later) == nullptr, c.stopsPrompts);
+        if (MessageBox* prompt = OpenPrompt()) {
+            prompt->starRoot->GetComponent<StarHandler>()->MaybeClicked();
+            tw.Step();
+        }
+    }
+    EXPECT_EQ(engine::Application::openedURLs(),
+              std::vector<std::string>{"market://details?id=" + engine::Application::identifier})
+        << "only a star opens the store";
+    EXPECT_GE(engine::Prefs::GetInt("rating display times {0}"), 3);
+}
+
+TEST_F(RatemeTest, HoveringLightsTheStarsUpToThePointer) {
+    RatemeLevelHandler* handler = RatemeLevelHandler::GetInstance();
+    for (const char* id : {"1", "2", "3"}) handler->CompleteLevel(id, [] {});
+    MessageBox* prompt = OpenPrompt();
+    ASSERT_NE(prompt, nullptr);
+    prompt->yesButton->Press();
+    tw.Step();
+    StarHandler* stars = prompt->starRoot->GetComponent<StarHandler>();
+    ASSERT_TRUE(stars->StarRoot && stars->SelectedSprite && stars->UnselectedSprite);
+    engine::Transform* row = stars->StarRoot->transform();
+    ASSERT_EQ(row->childCount(), 5);
+    auto lit = [&] {
+        std::string pattern;
+        for (int i = 0; i < row->childCount(); ++i)
+            pattern += row->GetChild(i)->gameObject()->GetComponent<engine::Image>()->sprite == stars->SelectedSprite
+                           ? '*'
+                           : '.';
+        return pattern;
+    };
+    engine::PointerEventData pointer;
+    StarButton* third = row->GetChild(2)->gameObject()->GetComponent<StarButton>();
+    ASSERT_EQ(third->ID, 2);
+    third->OnPointerEnter(pointer);
+    EXPECT_EQ(lit(), "***..");
+    third->OnPointerExit(pointer);
+    EXPECT_EQ(lit(), ".....");
+    row->GetChild(4)->gameObject()->GetComponent<StarButton>()->OnPointerClick(pointer);
+    EXPECT_FALSE(OpenPrompt());
     EXPECT_TRUE(SDKManager::Instance()->IsRatemeDisabled());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <memory>
 #include <string>
 
 #include "engine/RegisterEngineTypes.h"
@@ -11,6 +12,8 @@
 #include "services/AnalyticsSington.h"
 #include "services/SDKManager.h"
 #include "services/ServicesTypes.h"
+#include "services/ads/AdNetworkManager.h"
+#include "services/ads/HouseAds.h"
 #include "services/promotion/PromotSystemManagers.h"
 
 using engine::LogLevel;
@@ -210,6 +213,130 @@ TEST_F(SDKManagerAdsTest, ARewardedVideoPaysTheLastAskerThroughTheNetwork) {
     tw.StepSeconds(10.0);
     EXPECT_EQ(first->rewards, 0);
     EXPECT_EQ(second->rewards, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// House ads that are ready when the test says so, and count what they were asked to show.
+class FakeHouseAds : public HouseAds {
+public:
+    bool interstitial = false;
+    bool fullScreen = false;
+    bool list = false;
+    int interstitialShows = 0;
+    int fullScreenShows = 0;
+    int listShows = 0;
+    bool IsInterstitialReady() override { return interstitial; }
+    bool IsFullScreenInterstitialReady() override { return fullScreen; }
+    bool IsMoreGamesListReady() override { return list; }
+    void ShowInterstitial() override { ++interstitialShows; }
+    void ShowFullScreenInterstitial() override { ++fullScreenShows; }
+    void ShowMoreGamesListNow() override { ++listShows; }
+};
+
+class SDKManagerHouseAdsTest : public SDKManagerAdsTest {
+protected:
+    void SetUp() override {
+        SDKManagerAdsTest::SetUp();
+        HouseAds::Use(house);
+        sdk = SDKManager::Instance();
+        PromotSystem::PromotSystemManagers::Instance()->setEnablePromot(true);
+    }
+    // The network interstitial ready or not.
+    void NetworkInterstitial(bool ready) {
+        kits::LocalAdNetworkSettings settings;
+        settings.loadDelaySeconds = 0.1f;
+        settings.fillRate = ready ? 1.0 : 0.0;
+        kits::LocalAdNetwork::Get().Configure(settings);
+        if (ready) {
+            sdk->isNetworkInterstitialOpen = true;
+            AdNetworkManager::Instance()->FetchIntrstitialAd();
+            tw.StepSeconds(1.0);
+        } else {
+            while (sdk->IsInterstitialAdReady()) {
+                AdNetworkManager::Instance()->ShowInterstitialAds();
+                tw.StepSeconds(10.0);
+            }
+        }
+        ASSERT_EQ(sdk->IsInterstitialAdReady(), ready);
+    }
+    std::shared_ptr<FakeHouseAds> house = std::make_shared<FakeHouseAds>();
+    SDKManager* sdk = nullptr;
+};
+
+TEST_F(SDKManagerHouseAdsTest, DetectTargetAdTypeFollowsTheSubstitutionTableAndTheDraw) {
+    using T = SDKManager::InterstitialAdsType;
+    constexpr T I = T::InterstitialAd, H = T::InterstitialHouseAd, F = T::FullScreenInterstitialHouseAd;
+    struct Case {
+        bool a, b, c;
+        T source;
+        int draw;
+        T expected;
+    };
+    const Case cases[] = {
+        {false, true, true, I, 0, F},     // substituted by 0, then the draw (<= 50) turns it into 2
+        {false, true, true, I, 50, F},
+        {false, true, true, I, 51, H},    // a draw above 50 keeps 0
+        {false, false, true, I, 0, F},    // 2; the draw can't make it 0 without b
+        {false, false, false, I, 0, I},
+        {false, false, true, H, 99, F},
+        {true, false, false, H, 0, I},
+        {false, false, false, H, 0, H},   // nothing ready: 0, and the draw can't change it
+        {false, true, false, F, 99, H},
+        {true, false, false, F, 0, I},
+        {false, true, true, F, 30, H},    // available: the source, then mixed
+        {false, true, true, F, 80, F},
+        {true, true, true, I, 0, I},      // the network kind draws nothing
+    };
+    bool networkReady = true;
+    NetworkInterstitial(true);
+    for (const Case& c : cases) {
+        if (c.a != networkReady) NetworkInterstitial(networkReady = c.a);
+        house->interstitial = c.b;
+        house->fullScreen = c.c;
+        int draws = 0;
+        SDKManager::UseRandomSource([&] {
+            ++draws;
+            return c.draw;
+        });
+        EXPECT_EQ(sdk->DetectTargetAdType(c.source), c.expected)
+            << c.a << c.b << c.c << " source " << static_cast<int>(c.source) << " draw " << c.draw;
+        EXPECT_EQ(draws, c.expected == I ? 0 : 1);
+    }
+}
+
+TEST_F(SDKManagerHouseAdsTest, TheInterstitialChoiceTakesTheFirstKindReadyAndCountsItFirst) {
+    NetworkInterstitial(false);
+    house->list = true;
+    house->interstitial = true;
+    house->fullScreen = true;
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "menu", true);
+    EXPECT_EQ(house->listShows, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("menu_house-ad page popup times {0}"), 1);
+    EXPECT_EQ(house->interstitialShows, 0);
+
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(true, "menu", true);  // the list is passed over
+    EXPECT_EQ(house->listShows, 1);
+    EXPECT_EQ(house->interstitialShows, 1);
+    house->interstitial = false;
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(true, "menu", true);
+    EXPECT_EQ(house->fullScreenShows, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("menu_house interstitial popup times {0}"), 2);
+
+    // Switch off: still counted, nothing shown.
+    sdk->isNetworkInterstitialOpen = false;
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(true, "menu", true);
+    EXPECT_EQ(engine::Prefs::GetInt("menu_house interstitial popup times {0}"), 3);
+    EXPECT_EQ(house->fullScreenShows, 1);
+
+    // Promotion off: no house interstitial is shown.
+    sdk->isNetworkInterstitialOpen = true;
+    PromotSystem::PromotSystemManagers::Instance()->setEnablePromot(false);
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(true, "", true);
+    EXPECT_EQ(house->fullScreenShows, 1);
+    EXPECT_FALSE(engine::Prefs::HasKey("_house interstitial popup times {0}")) << "no menu name, no count";
 }
 
 }  // namespace
