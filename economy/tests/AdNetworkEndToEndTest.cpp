@@ -5,7 +5,7 @@
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/tests/EconomyFixture.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/ads/LocalAdPanel.h"
 

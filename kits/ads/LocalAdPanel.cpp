@@ -5,12 +5,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/graphics/Text.h"
 #include "kits/ads/LocalAdNetwork.h"
 
 namespace kits {
