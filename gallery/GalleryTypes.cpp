@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"
+#include "gallery/MobileScreenshotDemo.h"
 #include "gallery/MobileScreenshotElement.h"
 #include "gallery/MobileScreenshotManager.h"
 #include "gallery/MobileScreenshotScrollRect.h"
@@ -15,4 +16,5 @@ void RegisterGalleryTypes(engine::TypeRegistry& registry) {
     registry.Register<MobileScreenshotBrowerButton>();
     registry.Register<MobileScreenshotElement>();
     registry.Register<MobileScreenshotScrollRect>();
+    registry.Register<MobileScreenshotDemo>();
 }

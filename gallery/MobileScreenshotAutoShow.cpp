@@ -51,6 +51,8 @@ bool MobileScreenshotAutoShow::ShowWithCheck(const std::shared_ptr<ScreenshotDat
     return true;
 }
 
+void MobileScreenshotAutoShow::Reset() { MobileScreenshotManager::NameAfterType(*this); }
+
 void MobileScreenshotAutoShow::OnEnable() {
     if (!poseRecorded_) RecordRestPose();
 }
@@ -247,4 +249,5 @@ void MobileScreenshotAutoShow::Describe(engine::TypeBuilder<MobileScreenshotAuto
     t.Field("saveMoveTweenType", &MobileScreenshotAutoShow::saveMoveTweenType);
     t.Method("SaveCurrentScreenshot", &MobileScreenshotAutoShow::SaveCurrentScreenshot);
     t.Method("DiscardCurrentScreenshot", &MobileScreenshotAutoShow::DiscardCurrentScreenshot);
+    t.Method("Reset", &MobileScreenshotAutoShow::Reset);
 }

@@ -65,6 +65,7 @@ public:
     void HideBgAndButtons();
     void EndAnimation(bool addElementFlag);
 
+    void Reset();
     void OnEnable() override;
     void Update() override;
 

@@ -76,4 +76,5 @@ void MobileScreenshotBrowerButton::Describe(engine::TypeBuilder<MobileScreenshot
     t.Field("rootTransform", &MobileScreenshotBrowerButton::rootTransform);
     t.Method("ShowScreenshotBrowser", &MobileScreenshotBrowerButton::ShowScreenshotBrowser);
     t.Method("ShowScreenshotBrowserWithIndex", &MobileScreenshotBrowerButton::ShowScreenshotBrowserWithIndex);
+    t.Method("Reset", &MobileScreenshotBrowerButton::Reset);
 }

@@ -17,6 +17,7 @@
 #include "gallery/CameraCapture.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"
+#include "gallery/MobileScreenshotElement.h"
 #include "gallery/TextureUtility.h"
 
 MobileScreenshotManager* MobileScreenshotManager::Instance() {
@@ -187,6 +188,18 @@ engine::Vector2 MobileScreenshotManager::GetFitScreenSize(engine::Vector2 initSi
     return {width, height};
 }
 
+bool MobileScreenshotManager::CheckPreloadScreenshotFlag(
+    const std::vector<engine::Ref<MobileScreenshotElement>>& preloadList, const std::shared_ptr<ScreenshotData>& data) {
+    for (const engine::Ref<MobileScreenshotElement>& page : preloadList)
+        if (page && ScreenshotData::Equals(page->data.get(), data.get())) return true;
+    return false;
+}
+
+void MobileScreenshotManager::NameAfterType(engine::Component& component) {
+    if (const engine::TypeInfo* type = component.GetTypeInfo())
+        component.gameObject()->name = GetShortTypeName(type->name);
+}
+
 std::string MobileScreenshotManager::GetShortTypeName(const std::string& fullName) {
     const size_t dot = fullName.rfind('.');
     return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
@@ -208,4 +221,5 @@ void MobileScreenshotManager::Describe(engine::TypeBuilder<MobileScreenshotManag
     t.Method("Show", &MobileScreenshotManager::Show);
     t.Method("Hide", &MobileScreenshotManager::Hide);
     t.Method("ClearAllScreenshots", &MobileScreenshotManager::ClearAllScreenshots);
+    t.Method("Reset", &MobileScreenshotManager::Reset);
 }

@@ -22,6 +22,7 @@ class Button;
 class Camera;
 }  // namespace engine
 class MobileScreenshotAutoShow;
+class MobileScreenshotElement;
 
 class MobileScreenshotManager : public engine::Script {
 public:
@@ -79,8 +80,15 @@ public:
     // Deletes the pictures of the folder (nothing else in it).
     void ClearAllScreenshots();
 
+    // True when some page of the list shows a record equal to data.
+    static bool CheckPreloadScreenshotFlag(const std::vector<engine::Ref<MobileScreenshotElement>>& preloadList,
+                                           const std::shared_ptr<ScreenshotData>& data);
+
     static engine::Vector2 GetFitScreenSize(engine::Vector2 initSize);
     static std::string GetShortTypeName(const std::string& fullName);
+    // Editor reset of the gallery's parts: the object is named after the component's type.
+    static void NameAfterType(engine::Component& component);
+    void Reset() { NameAfterType(*this); }
 
     // The folder once chosen this run (ends in a separator); empty until then.
     static inline std::string targetSaveFolderPath;

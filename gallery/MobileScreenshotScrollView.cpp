@@ -291,6 +291,8 @@ void MobileScreenshotScrollView::FreshIndexTextInfo(int index) {
     text->text = Padded(RepeatIndex(index, count) + 1, digits) + " / " + Padded(count, digits);
 }
 
+void MobileScreenshotScrollView::Reset() { MobileScreenshotManager::NameAfterType(*this); }
+
 void MobileScreenshotScrollView::Update() {
     if (setTimeScale) TimeManager::SetScale(0);
     FreshPagePosition();
@@ -324,4 +326,5 @@ void MobileScreenshotScrollView::Describe(engine::TypeBuilder<MobileScreenshotSc
     t.Method("OnBeginDrag", &MobileScreenshotScrollView::OnBeginDrag);
     t.Method("OnDrag", &MobileScreenshotScrollView::OnDrag);
     t.Method("OnEndDrag", &MobileScreenshotScrollView::OnEndDrag);
+    t.Method("Reset", &MobileScreenshotScrollView::Reset);
 }

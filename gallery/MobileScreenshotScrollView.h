@@ -99,6 +99,7 @@ public:
     void LoadAllSprites();
 
     void Update() override;
+    void Reset();
 
     static void Describe(engine::TypeBuilder<MobileScreenshotScrollView>& t);
 

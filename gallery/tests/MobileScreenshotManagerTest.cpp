@@ -1,6 +1,7 @@
 #include "gallery/MobileScreenshotManager.h"
 
 #include <filesystem>
+#include <regex>
 
 #include "core/CoreTypes.h"
 #include "core/TimeManager.h"
@@ -17,6 +18,7 @@
 #include "gallery/GalleryTypes.h"
 #include "gallery/MobileScreenshotAutoShow.h"
 #include "gallery/MobileScreenshotBrowerButton.h"
+#include "gallery/MobileScreenshotDemo.h"
 #include "gallery/MobileScreenshotElement.h"
 #include "gallery/MobileScreenshotScrollView.h"
 #include "gallery/TextureUtility.h"
@@ -217,6 +219,51 @@ TEST_F(MobileScreenshotManagerTest, InstanceFindsTheSceneManagerAndFitsItsTarget
     EXPECT_EQ(MobileScreenshotManager::GetFitScreenSize({4000, 10}), Vector2(1920, 1080));
     EXPECT_EQ(MobileScreenshotManager::GetShortTypeName("Gallery.MobileScreenshotManager"), "MobileScreenshotManager");
     EXPECT_EQ(MobileScreenshotManager::GetShortTypeName("Plain"), "Plain");
+
+    // An editor reset names the object after the component.
+    manager->Reset();
+    EXPECT_EQ(manager->gameObject()->name, "MobileScreenshotManager");
+    MobileScreenshotScrollView* view = AddView();
+    view->Reset();
+    EXPECT_EQ(view->gameObject()->name, "MobileScreenshotScrollView");
+
+    // A record counts as preloaded when some page shows an equal one.
+    auto* page = GameObject::Create("Page")->AddComponent<MobileScreenshotElement>();
+    page->data = std::make_shared<ScreenshotData>("a/20260101120000.jpg");
+    const std::vector<Ref<MobileScreenshotElement>> pages{page};
+    EXPECT_TRUE(MobileScreenshotManager::CheckPreloadScreenshotFlag(
+        pages, std::make_shared<ScreenshotData>("a/20260101120000.jpg")));
+    EXPECT_FALSE(MobileScreenshotManager::CheckPreloadScreenshotFlag(
+        pages, std::make_shared<ScreenshotData>("a/20260101120001.jpg")));
+}
+
+TEST_F(MobileScreenshotManagerTest, DemoButtonsCaptureThroughTheManager) {
+    auto* demo = GameObject::Create("Demo")->AddComponent<MobileScreenshotDemo>();
+    demo->cameraList = {cameras[0], cameras[1]};
+    demo->screenshotSingleCameraButton = button;
+    demo->GetScreenshotWithSingleCamera(0);
+    std::shared_ptr<Texture2D> saved = ScreenshotData::LoadTextureByIO(manager->currnetScreenshotData->path, {});
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetPixel(40, 5), Color::red());  // the back camera alone
+    EXPECT_TRUE(button->interactable());
+
+    demo->GetScreenshotWithCameraList();
+    saved = ScreenshotData::LoadTextureByIO(manager->currnetScreenshotData->path, {});
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetPixel(40, 5), Color::blue());
+
+    const std::shared_ptr<ScreenshotData> last = manager->currnetScreenshotData;
+    demo->GetScreenshotWithSingleCamera(5);  // no such camera: nothing
+    EXPECT_EQ(manager->currnetScreenshotData, last);
+    EXPECT_FALSE(manager->inProcess);
+
+    demo->ClearAllScreenshots();
+    EXPECT_TRUE(MobileScreenshotManager::LoadScreenshotPaths().empty());
+
+    demo->timeText = GameObject::Create("Clock")->AddComponent<Text>();
+    tw.Step();
+    EXPECT_TRUE(std::regex_match(demo->timeText->text, std::regex(R"(\d\d:\d\d:\d\d  \d{3})")))
+        << demo->timeText->text;
 }
 
 TEST_F(MobileScreenshotManagerTest, BadgeShowsTheStoredCountAndOpeningTheGalleryClearsIt) {
