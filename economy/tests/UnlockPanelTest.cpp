@@ -4,6 +4,8 @@
 #include "core/records/GameDataExtensions.h"
 #include "core/records/LevelData.h"
 #include "economy/tests/EconomyFixture.h"
+#include "economy/garage/Garage.h"
+#include "economy/unlock/UnlockAllItems_Cars.h"
 #include "economy/unlock/UnlockAllItems_Levels.h"
 #include "economy/unlock/UnlockTypePanel.h"
 #include "economy/unlock/WatchAdToUnlockItem.h"
@@ -232,6 +234,43 @@ TEST_F(UnlockAllTest, UnlocksEveryRecordOnceAndTellsTheOtherOffers) {
 TEST_F(UnlockAllTest, AnOfferWithNothingLockedHidesAtOnce) {
     EXPECT_FALSE(Offer(std::vector<std::string>{"level7"}, 100)->gameObject()->activeSelf());
     EXPECT_FALSE(Offer(std::vector<std::string>{}, 100)->gameObject()->activeSelf());
+}
+
+// Stands in for the garage's page: counts its redraws, by message and by notification.
+struct GaragePage : engine::Script {
+    int redraws = 0;
+    void Start() override { kits::NotificationCenter::DefaultCenter().AddObserver(this, "FreashPage"); }
+    void OnDestroy() override { kits::NotificationCenter::DefaultCenter().RemoveObserver(this); }
+    void FreashPage() { ++redraws; }
+    static void Describe(engine::TypeBuilder<GaragePage>& t) {
+        t.Base<engine::Script>();
+        t.Method("FreashPage", &GaragePage::FreashPage);
+    }
+};
+
+TEST_F(UnlockAllTest, AllCarsFromTheGaragesListAreUnlockedOnceAndThePageRedrawnTwice) {
+    engine::TypeRegistry::Global().Register<GaragePage>();
+    engine::GameObject* garageObject = Part("Garage");
+    auto* garage = garageObject->AddComponent<ozm::Garage>();
+    auto* page = garageObject->AddComponent<GaragePage>();
+    auto* offer = Part("UnlockAllCars")->AddComponent<UnlockAllItems_Cars>();
+    offer->unlockTypePanel = MakePanel();
+    offer->unlockTypePanel->coin = 8000;
+    offer->unlockSuccessMessages = {"FreashPage"};
+    tw.Step(1);
+    std::vector<std::shared_ptr<Car>> cars{Fetch("carCoin"), Fetch("carWatchAd"), Fetch("carGift")};
+    offer->SetGarage(garage, cars);
+    EXPECT_TRUE(offer->gameObject()->activeSelf());
+
+    offer->unlockTypePanel->UnLockByCashBuy();
+    offer->unlockTypePanel->UnLockByCashBuy();
+    EXPECT_EQ(User()->money.get(), 4000);
+    EXPECT_EQ(page->redraws, 2);  // the offer's message list, then the garage itself
+    EXPECT_FALSE(offer->gameObject()->activeSelf());
+    Reopen();
+    for (const char* key : {"carCoin", "carWatchAd", "carGift"}) EXPECT_TRUE(Fetch(key)->isunlcok.get()) << key;
+    EXPECT_FALSE(Fetch("carDear")->isunlcok.get());
+    EXPECT_EQ(User()->money.get(), 4000);
 }
 
 // An item cell that asks the popup and counts the answers it gets back.
