@@ -2,6 +2,8 @@
 
 #include "economy/daily/CoinItem.h"
 #include "economy/daily/DailyBonusControl.h"
+#include "economy/daily/DailyBonusCtrl.h"
+#include "economy/daily/DayItem.h"
 #include "economy/daily/DailyPanelW.h"
 #include "economy/daily/DayBonusData.h"
 #include "economy/daily/DayLayoutMove.h"
@@ -76,6 +78,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<DayBonusData>();
     registry.Register<DayLayoutMove>();
     registry.Register<DailyPanelW>();
+    registry.Register<DayItem>();
+    registry.Register<DailyBonusCtrl>();
     registry.Register<PPSystem>();
     registry.Register<ozm::Garage>();
     registry.Register<OilAdder>();

@@ -2,6 +2,9 @@
 // video reward, and the garage's once-a-day opening.
 #include "economy/daily/CalendarDay.h"
 #include "economy/daily/DailyBonusControl.h"
+#include "economy/daily/DailyBonusCtrl.h"
+#include "economy/daily/DayItem.h"
+#include "engine/ui/graphics/Image.h"
 #include "economy/daily/OneDayItem.h"
 #include "economy/tests/EconomyFixture.h"
 #include "engine/prefs/Prefs.h"
@@ -153,6 +156,84 @@ TEST_F(DailyBonusTest, ADayWrittenByTheOldDayOfYearClockStartsTheRowAgain) {
     engine::Prefs::SetInt("DayNumber", 3);
     Open();
     EXPECT_EQ(Index(), 0);
+}
+
+// The older five-day window, where the visit itself is the claim.
+class OlderDailyWindowTest : public EconomyTest {
+public:
+    DailyBonusCtrl* Visit() {
+        auto* window = engine::GameObject::Create("DailyBonusCanvas")->AddComponent<DailyBonusCtrl>();
+        for (int i = 0; i < window->days; ++i) {
+            engine::GameObject* o = engine::GameObject::Create("Day" + std::to_string(i));
+            o->transform()->SetParent(window->transform(), false);
+            auto text = [&](const char* name) {
+                auto* t = engine::GameObject::Create(name)->AddComponent<engine::Text>();
+                t->transform()->SetParent(o->transform(), false);
+                return t;
+            };
+            auto image = [&](const char* name) {
+                auto* im = engine::GameObject::Create(name)->AddComponent<engine::Image>();
+                im->transform()->SetParent(o->transform(), false);
+                return im;
+            };
+            engine::Text* day = text("Day");
+            engine::Text* money = text("Money");
+            engine::Image* coin = image("Coin");
+            engine::Image* taken = image("Taken");
+            taken->gameObject()->SetActive(false);
+            o->SetActive(false);  // filled before it wakes, as a template would be
+            auto* item = o->AddComponent<DayItem>();
+            item->day = day;
+            item->money = money;
+            item->image = coin;
+            item->hasImage = taken;
+            item->coins = 100 * (i + 1);
+            o->SetActive(true);
+            window->list.emplace_back(item);
+        }
+        tw.Step(1);
+        EXPECT_EQ(window->transform()->localPosition().y, -10000.0f);  // out of view at first
+        tw.StepSeconds(1.1f);
+        EXPECT_EQ(window->transform()->localPosition().y, 0.0f);
+        return window;
+    }
+    static int Shown() { return engine::Prefs::GetInt(DailyBonusCtrl::kShownDayKey, -99); }
+};
+
+TEST_F(OlderDailyWindowTest, EachVisitedDayMovesOnceAndAMissedDayStartsAgain) {
+    struct Step {
+        std::int64_t away;
+        int shown;
+        bool animates;  // today's day turns to "TODAY" and shows its coins taken
+        const char* what;
+    } steps[] = {
+        {0, 0, true, "first visit"},
+        {0, 0, false, "same day again"},
+        {kDay, 1, true, "next day, across New Year"},
+        {-kDay, 1, false, "clock set back"},
+        {2 * kDay, 2, true, "the day after"},
+        {kDay, 3, true, "next day"},
+        {kDay, 4, true, "last day"},
+        {kDay, 0, true, "after the last day the row starts over"},
+        {2 * kDay, 0, true, "a missed day starts the row again"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Away(s.away);
+        DailyBonusCtrl* window = Visit();
+        EXPECT_EQ(Shown(), s.shown);
+        EXPECT_TRUE(DailyBonusCtrl::IsGot() || s.away < 0);
+        DayItem* today = window->list[static_cast<size_t>(s.shown)].get();
+        EXPECT_EQ(today->day->text == "TODAY", s.animates);
+        tw.StepSeconds(1.1f);
+        EXPECT_TRUE(today->hasImage->gameObject()->activeSelf());
+        EXPECT_EQ(today->money->text, s.animates ? "+" + std::to_string(today->coins) : "");
+        for (int k = 0; k < s.shown; ++k) EXPECT_TRUE(window->list[static_cast<size_t>(k)]->hasImage->gameObject()->activeSelf());
+        if (s.shown + 1 < window->days)
+            EXPECT_FALSE(window->list[static_cast<size_t>(s.shown + 1)]->hasImage->gameObject()->activeSelf());
+        window->Close();
+        tw.Step(1);
+    }
 }
 
 }  // namespace
