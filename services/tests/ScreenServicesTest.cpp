@@ -17,12 +17,14 @@
 #include "kits/ads/LocalAdNetwork.h"
 #include "services/SDKManager.h"
 #include "services/ServicesTypes.h"
+#include "services/ads/HouseAds.h"
 #include "services/promotion/PromotSystemManagers.h"
 #include "services/screens/InterstitalHouseAdPanel.h"
 #include "services/screens/InterstitialAdStateButton.h"
 #include "services/screens/MoreGameAnimation.h"
 #include "services/screens/MoreGameButton.h"
 #include "services/screens/houseadnew.h"
+#include "ui/anim/UiAnimation.h"
 
 namespace {
 
@@ -178,6 +180,48 @@ TEST_F(ScreenServicesTest, WithoutAListTheMoreGamesIconNeverPlaysAndTheOldBanner
     old->AddComponent<houseadnew>();
     EXPECT_FALSE(old->activeSelf());
     EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Error, "HouseBannerOld should be delete :"));
+}
+
+}  // namespace
+
+namespace {
+
+class ListReady : public HouseAds {
+public:
+    bool IsMoreGamesListReady() override { return true; }
+};
+
+TEST_F(ScreenServicesTest, WithAListTheIconPlaysEveryPeriodAndALateEndFindsItGone) {
+    HouseAds::Use(std::make_shared<ListReady>());
+    engine::GameObject* has = Look("Has");
+    engine::GameObject* no = Look("No");
+    UiAnimation* frames = Make<UiAnimation>("Frames", [](UiAnimation& a) {
+        a.aotoPlay = false;
+        a.loop = 0;  // no repeats: its end is reported, at once with no frames
+    });
+    auto* icon = Make<MoreGameAnimation>("Icon", [&](MoreGameAnimation& a) {
+        a.hasObject = has;
+        a.noObject = no;
+        a.timeDuration = 1.0f;
+        a.yoAnimation = frames;
+    });
+    tw.Step();
+    EXPECT_TRUE(has->activeSelf());
+    EXPECT_FALSE(no->activeSelf());
+    EXPECT_FALSE(icon->isPlaying) << "played in the first frame and ended";
+    EXPECT_FLOAT_EQ(icon->timer, 0.0f);
+    tw.StepSeconds(0.5);
+    EXPECT_GT(icon->timer, 0.4f) << "the next run waits for its period";
+
+    frames->loop = 3;  // repeats: the end follows half a second after the start
+    tw.StepSeconds(0.6);
+    EXPECT_TRUE(icon->isPlaying);
+    tw.StepSeconds(0.6);
+    EXPECT_FALSE(icon->isPlaying);
+    tw.StepSeconds(1.1);
+    ASSERT_TRUE(icon->isPlaying);
+    engine::Destroy(icon->gameObject());  // gone before its delayed end
+    tw.StepSeconds(1.0);
 }
 
 }  // namespace
