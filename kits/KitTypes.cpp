@@ -4,6 +4,7 @@
 #include "kits/analytics/AnalyticsTypes.h"
 #include "kits/audiokit/AudioKitTypes.h"
 #include "kits/gamedata/GameDataTypes.h"
+#include "kits/listview/ListViewTypes.h"
 #include "kits/notify/NotifyTypes.h"
 #include "kits/spline/SplineTypes.h"
 #include "kits/touch/RegisterTouchTypes.h"
@@ -17,6 +18,7 @@ void RegisterKitTypes(engine::TypeRegistry& registry) {
     RegisterAnalyticsTypes(registry);
     RegisterAudioKitTypes(registry);
     RegisterGameDataTypes(registry);
+    RegisterListViewTypes(registry);
     RegisterNotifyTypes(registry);
     RegisterSplineTypes(registry);
     RegisterTouchTypes(registry);
