@@ -11,6 +11,12 @@
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/garage/Garage.h"
+#include "economy/garage/GarageUnlockCheck.h"
+#include "economy/garage/lists/BuyCarControl.h"
+#include "economy/garage/lists/BuyCarItemView.h"
+#include "economy/garage/lists/CarItemsView.h"
+#include "economy/garage/lists/PaintItemControl.h"
+#include "economy/garage/lists/WheelItemControl.h"
 #include "economy/rewards/Coins.h"
 #include "economy/rewards/FinalPosition.h"
 #include "economy/rewards/FlyingMoney.h"
@@ -82,6 +88,14 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<DailyBonusCtrl>();
     registry.Register<PPSystem>();
     registry.Register<ozm::Garage>();
+    registry.Register<GarageUnlockCheck>();
+    engine::RegisterEnum<CarItemsView::ItemType>(
+        {{"wheel", CarItemsView::ItemType::wheel}, {"paint", CarItemsView::ItemType::paint}});
+    registry.Register<BuyCarItemView>();
+    registry.Register<CarItemsView>();
+    registry.Register<BuyCarControl>();
+    registry.Register<PaintItemControl>();
+    registry.Register<WheelItemControl>();
     registry.Register<OilAdder>();
     registry.Register<OilSlider>();
     registry.Register<OiShowlPanel>();

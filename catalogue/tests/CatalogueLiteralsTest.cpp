@@ -24,7 +24,7 @@ const std::set<std::string> kScenesOutsideTheBuild = {"Help", "LevelSelect", "Sh
 // Names the game's code and data use for content it does not ship yet (the garage's show cars,
 // paints and icons, the free-ride level). Each is reported the day it ships, so this list only
 // shrinks.
-const std::set<std::string> kAwaited = {"Level/Level_FreeMode", "CarTex/", "Icon/CarIcons/", "ShowBus/"};
+const std::set<std::string> kAwaited = {"Level/Level_FreeMode"};
 
 struct Found {
     std::string literal;

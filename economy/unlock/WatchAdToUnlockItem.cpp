@@ -39,6 +39,7 @@ WatchAdToUnlockItem* WatchAdToUnlockItem::AddInfo(engine::GameObject* target, st
     popup->messTarget = target;
     popup->buyFunction = std::string(buy);
     popup->watchadFunction = std::string(watchad);
+    popup->open_ = true;
     return popup;
 }
 
@@ -46,17 +47,23 @@ void WatchAdToUnlockItem::CloseInfo() {
     if (sington) sington->Close();
 }
 
+bool WatchAdToUnlockItem::IsAsking(const engine::GameObject* target) {
+    return sington && sington->open_ && target && sington->messTarget.get() == target;
+}
+
 void WatchAdToUnlockItem::Close() {
+    open_ = false;
     UITween::SetTweenHide(kTweenName);
 }
 
 void WatchAdToUnlockItem::OnBuy() {
+    if (!open_) return;
     Answer(messTarget, buyFunction);
     Close();
 }
 
 void WatchAdToUnlockItem::OnWatchAd() {
-    if (watchadFunction.empty()) return;
+    if (!open_ || watchadFunction.empty()) return;
     if (!RewardVideo::IsReady()) {
         InfoWindowsCtrl::AddInfo(gameObject(), kNoAd, "", true, "");
         return;

@@ -41,6 +41,8 @@ public:
     static WatchAdToUnlockItem* AddInfo(engine::GameObject* target, std::string_view info, std::string_view itemtext,
                                         std::string_view buyFunction, std::string_view watchadFunction);
     static void CloseInfo();
+    // Whether the popup is up and asking for this object; a closed popup answers nobody.
+    static bool IsAsking(const engine::GameObject* target);
 
     void Close();
     void OnBuy();
@@ -52,6 +54,7 @@ public:
     static void Describe(engine::TypeBuilder<WatchAdToUnlockItem>& t);
 
 private:
+    bool open_ = false;
     RewardShowGuard show_;
     engine::Ref<engine::GameObject> videoTarget_;
     std::string videoAnswer_;
