@@ -68,6 +68,27 @@ TEST_F(MobileScreenshotAutoShowTest, WithoutAutoHideTheCardWaitsForSaveAndFliesT
     EXPECT_TRUE(tw.log().Contains("EndShowAnimation"));
 }
 
+TEST_F(MobileScreenshotAutoShowTest, ASavedPictureShrinksIntoTheGalleryButton) {
+    GameObject* object = GameObject::Create("Gallery");
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetSizeDelta({40, 20});
+    rect->SetPosition({300, -200, 0});
+    object->AddComponent<MobileScreenshotBrowerButton>();
+    tw.Step();
+    ASSERT_TRUE(Capture(NewShot(0)));
+    tw.Step();
+    Press("Save");
+    // Twice the button's diagonal against the card's.
+    const float expected =
+        2.0f * rect->rect().size().magnitude() / card->animationRoot->rect().size().magnitude();
+    tw.StepSeconds(0.5);
+    EXPECT_NEAR(Scale().x, expected, 1e-4f);
+    tw.StepSeconds(0.83);
+    EXPECT_LT(Vector3::Distance(card->animationRoot->position(), rect->position()), 20.0f);
+    tw.StepSeconds(0.1);
+    EXPECT_EQ(MobileScreenshotBrowerButton::elementCount, 1);
+}
+
 TEST_F(MobileScreenshotAutoShowTest, AutoHideCountsDownFadesAndANewPictureIsNotHiddenByTheOldTimer) {
     card->autoHide = true;
     ASSERT_TRUE(Capture(NewShot(0)));
