@@ -50,6 +50,7 @@
 #include "vehicles/trailers/ItemsShow.h"
 #include "vehicles/trailers/Trailer.h"
 #include "vehicles/ozm/DpadAxis.h"
+#include "vehicles/traffic/TrafficTypes.h"
 
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     engine::RegisterEnum<Velmora::CarItemTexType>(
@@ -124,4 +125,5 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     registry.Register<CarBackCameraDeal>();
     registry.Register<UseCarBackCameraTrigger>();
     registry.Register<CameraTouchCtrl>();
+    RegisterTrafficTypes(registry);
 }

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/internal/PhysicsImpl.h"
 #include "engine/physics/internal/WheelSolver.h"
+#include "engine/scene/TagsAndLayers.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ PhysicsWorld* PhysicsWorld::Existing() {
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)), world_(world) {
     hookId_ = world.AddHook(FramePhase::FixedStep, [this] { Simulate(Time::fixedDeltaTime); });
+    for (auto [a, b] : TagsAndLayers::ignoredCollisions()) impl_->scene.SetLayersCollide(a, b, false);
 }
 
 PhysicsWorld::~PhysicsWorld() { world_.RemoveHook(hookId_); }

@@ -11,6 +11,7 @@ namespace {
 struct Table {
     std::vector<std::string> tags;
     std::vector<SortingLayer> sortingLayers;
+    std::vector<std::pair<int, int>> ignoredCollisions;
 };
 
 Table& Current() {
@@ -87,10 +88,35 @@ bool TagsAndLayers::Load(std::string_view resourcePath) {
             }
             table.sortingLayers.push_back({entry["name"].get<std::string>(), entry["id"].get<int>()});
         }
+    if (const Json* rules = ListOf(file->root, "layerCollisions", label))
+        for (size_t i = 0; i < rules->size(); ++i) {
+            const Json& rule = (*rules)[i];
+            const std::string where = label + ": layerCollisions[" + std::to_string(i) + "]";
+            auto only = rule.is_object() ? rule.find("collidesOnlyWith") : rule.end();
+            const int layer = rule.is_object() && IsName(rule, "layer")
+                                  ? LayerNames::NameToLayer(rule["layer"].get<std::string>())
+                                  : -1;
+            if (layer < 0 || only == rule.end() || !only->is_array()) {
+                LogError(where + ": expected {\"layer\": a layer name, \"collidesOnlyWith\": [layer names]}, found " +
+                         rule.dump());
+                continue;
+            }
+            bool keep[32] = {};
+            for (const Json& name : *only) {
+                const int other = name.is_string() ? LayerNames::NameToLayer(name.get<std::string>()) : -1;
+                if (other < 0)
+                    LogError(where + ": no layer " + name.dump());
+                else
+                    keep[other] = true;
+            }
+            for (int other = 0; other < 32; ++other)
+                if (!keep[other]) table.ignoredCollisions.emplace_back(layer, other);
+        }
     return true;
 }
 
 const std::vector<std::string>& TagsAndLayers::tags() { return Current().tags; }
 const std::vector<SortingLayer>& TagsAndLayers::sortingLayers() { return Current().sortingLayers; }
+const std::vector<std::pair<int, int>>& TagsAndLayers::ignoredCollisions() { return Current().ignoredCollisions; }
 
 }  // namespace engine

@@ -6,8 +6,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "levels/rule/CarParkGameRule.h"
 #include "levels/rule/LevelRuleLink.h"
 #include "vehicles/Velmora.h"
+#include "vehicles/traffic/EasyTrafficSystem.h"
 
 void SetCarPositionNode::Start() {
     if (view) view->SetActive(false);
@@ -33,9 +35,13 @@ void SetCarPositionNode::SetCarPosition() {
         body->SetIsKinematic(true);
         moved->SetPositionAndRotation(transform()->position(), transform()->rotation());
         moved->SetPosition(moved->position() + moved->up() * kLift);
-        body->SetAngularVelocity(engine::Vector3::zero());
         placed_ = body->gameObject();
+        // The level's start is where a reset puts the vehicle until it passes a spawn point.
+        CarParkGameRule* rule = LevelRuleLink::Rule();
+        if (rule && rule->trafficSystem)
+            rule->trafficSystem->FreashPoint(transform()->position(), transform()->eulerAngles());
         Invoke("CarSetPoint", kPlaceDelay);
+        body->SetAngularVelocity(engine::Vector3::zero());
     } else if (vehicle) {
         engine::LogError(gameObject()->name + ": the player vehicle has no rigid body, it is not placed", this);
     }

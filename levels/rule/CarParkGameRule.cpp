@@ -47,6 +47,7 @@
 #include "vehicles/camera/OverrideOmbraCamera.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/Velmora.h"
+#include "vehicles/traffic/EasyTrafficSystem.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -169,10 +170,12 @@ bool CarParkGameRule::LoadLevel() {
         return false;
     }
     std::string path = "Level/Level" + std::to_string(LevelNumber());
-    if (!engine::InstantiatePath(path)) {
+    GameObject* level = engine::InstantiatePath(path);
+    if (!level) {
         CannotPlay("CarParkGameRule: no level template " + path);
         return false;
     }
+    if (auto* own = level->GetComponentInChildren<EasyTrafficSystem>(true)) trafficSystem = own;
     time = record->Time;
     return true;
 }
@@ -737,7 +740,7 @@ engine::Routine CarParkGameRule::SetCarPosition() {
     co_await engine::WaitForSeconds(0.1f);
     if (!car) co_return;
 
-    Seams().ClearTraffic(trafficSystem.get());
+    if (trafficSystem) trafficSystem->ClearCars();
     engine::Rigidbody* rigid = VehicleBody();
     if (rigid) {
         rigid->SetIsKinematic(true);
@@ -745,7 +748,10 @@ engine::Routine CarParkGameRule::SetCarPosition() {
     }
     Vector3 position = spawnPosition_;
     Vector3 euler = spawnEulerAngles_;
-    Seams().RespawnPose(trafficSystem.get(), position, euler);
+    if (trafficSystem) {
+        position = trafficSystem->oldCarPosition;
+        euler = trafficSystem->oldCarAngle;
+    }
     pose->SetPosition(position);
     pose->SetPosition(pose->position() + pose->up() * 2.0f);
     pose->SetEulerAngles(euler);

@@ -32,6 +32,7 @@ namespace kits {
 class CarController;
 }
 class CarParkUICtrl;
+class EasyTrafficSystem;
 class MissionArrow;
 class SmoothFollow;
 struct SmoothFollowData;
@@ -49,7 +50,8 @@ public:
 
     // Scene references.
     engine::Ref<SmoothFollow> followCamera;
-    engine::Ref<engine::GameObject> trafficSystem;  // also holds the respawn point
+    // The scene's traffic; a level template with traffic of its own replaces it when it loads.
+    engine::Ref<EasyTrafficSystem> trafficSystem;  // also holds the respawn point
     engine::Ref<engine::GameObject> sceneChanger;   // the scene's weather
     engine::Ref<InGameMission> ingameMission;
     engine::Ref<MissionArrow> arrow;

@@ -14,12 +14,6 @@ std::shared_ptr<LevelSeams>& Installed() {
     return seams;
 }
 
-// The operations these names stand for take no argument, so the components that carry
-// them answer as soon as they exist; until then nobody answers and nothing happens.
-void Tell(engine::GameObject* target, std::string_view operation) {
-    if (target) target->SendMessage(operation, {}, engine::SendMessageOptions::DontRequireReceiver);
-}
-
 }  // namespace
 
 LevelSeams& LevelSeams::Current() {
@@ -28,20 +22,6 @@ LevelSeams& LevelSeams::Current() {
 
 void LevelSeams::Use(std::shared_ptr<LevelSeams> seams) {
     Installed() = seams ? std::move(seams) : std::make_shared<LevelSeams>();
-}
-
-void LevelSeams::ClearTraffic(engine::GameObject* traffic) {
-    Tell(traffic, "ClearCars");
-}
-
-// Without a traffic system of its own the traffic object's pose is the respawn point, so a scene
-// can still place one.
-bool LevelSeams::RespawnPose(engine::GameObject* traffic, engine::Vector3& position,
-                             engine::Vector3& eulerAngles) {
-    if (!traffic) return false;
-    position = traffic->transform()->position();
-    eulerAngles = traffic->transform()->eulerAngles();
-    return true;
 }
 
 int LevelSeams::WeatherNumber(engine::GameObject*) {

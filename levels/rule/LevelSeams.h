@@ -1,6 +1,6 @@
 #pragma once
 // What the level rule needs of parts of the game it does not own and that are still being
-// written: traffic, the weather, the cup celebration, the radio clips,
+// written: the weather, the cup celebration, the radio clips,
 // the device's vibration and the chosen mode. One object answers them all; the default one gives neutral answers (nothing found, nothing to do) and reaches the
 // components that exist by their operations' names, so a level still runs end to end. Tests
 // install their own.
@@ -21,11 +21,6 @@ public:
     static LevelSeams& Current();
     // Null puts the defaults back.
     static void Use(std::shared_ptr<LevelSeams> seams);
-
-    // Traffic: removes every traffic car; the respawn pose is false when the system has none.
-    virtual void ClearTraffic(engine::GameObject* traffic);
-    virtual bool RespawnPose(engine::GameObject* traffic, engine::Vector3& position,
-                             engine::Vector3& eulerAngles);
 
     // Weather of the scene: its preset number (-1 unknown) and its rain object.
     virtual int WeatherNumber(engine::GameObject* sceneChanger);

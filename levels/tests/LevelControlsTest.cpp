@@ -17,6 +17,8 @@
 #include "vehicles/camera/CarBackCameraDeal.h"
 #include "vehicles/camera/SmoothFollow.h"
 #include "vehicles/camera/UseCarBackCameraTrigger.h"
+#include "vehicles/traffic/EasyTrafficSystem.h"
+#include "vehicles/traffic/NpcCar.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -211,10 +213,19 @@ TEST_F(LevelControls, RewardsArePaidAtOnceAlsoWhileTheGameStands) {
 }
 
 // The vehicle goes up out of sight, the traffic is cleared, and it comes down on the respawn
-// point (the traffic system's pose here); a second press and the fade's call-back at full black
-// start nothing more.
+// point: the level's start, which is away from the origin here; a second press and the fade's
+// call-back at full black start nothing more.
 TEST_F(LevelControls, OneResetRunsAtATimeAndPutsTheVehicleOnTheRespawnPoint) {
+    folder.Write("Level/Level2.json", R"({ "name": "Level2", "children": [
+      { "name": "Start", "position": [30, 0, 40], "rotation": [0, 90, 0],
+        "components": [ { "type": "SetCarPositionNode" } ] } ] })");
     StartLevel();
+    tw.Step(30, kFrame);  // the start node places the vehicle and sets the respawn point
+    ASSERT_TRUE(rule->trafficSystem);
+    EXPECT_EQ(rule->trafficSystem->oldCarPosition, Vector3(30, 0, 40));
+    GameObject* traffic = GameObject::Create("TrafficCar");
+    rule->trafficSystem->npcList.emplace_back(traffic->AddComponent<NpcCar>());
+    engine::Ref<GameObject> trafficCar(traffic);
     GameObject* bus = rule->vehicle();
     rule->ResetCarPosition();
     rule->ResetCarPosition();
@@ -230,9 +241,12 @@ TEST_F(LevelControls, OneResetRunsAtATimeAndPutsTheVehicleOnTheRespawnPoint) {
     EXPECT_EQ(lifts, 1);
     EXPECT_FALSE(rule->IsResetting());
     Vector3 at = bus->transform()->position();
-    EXPECT_NEAR(at.x, 0.0f, 1e-3f);
-    EXPECT_NEAR(at.z, 0.0f, 1e-3f);
-    EXPECT_NEAR(at.y, 3.5f, 0.1f);  // the respawn point, 3 up
+    EXPECT_NEAR(at.x, 30.0f, 1e-3f);
+    EXPECT_NEAR(at.z, 40.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 3.0f, 0.1f);  // the respawn point, 3 up
+    EXPECT_NEAR(bus->transform()->eulerAngles().y, 90.0f, 0.1f);
+    EXPECT_FALSE(trafficCar);
+    EXPECT_TRUE(rule->trafficSystem->npcList.empty());
     EXPECT_FALSE(bus->GetComponent<engine::Rigidbody>()->isKinematic());
     Wait(1.5);
     EXPECT_EQ(lifts, 1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/LayerNames.h"
 #include "engine/scene/TagsAndLayers.h"
 #include "engine/serialize/Instantiate.h"
@@ -57,6 +58,27 @@ TEST(TagsAndLayers, AMalformedTableKeepsTheBuiltInNames) {
     EXPECT_EQ(LayerNames::NameToLayer("NpcCar"), -1);
     EXPECT_EQ(LayerNames::NameToLayer("Default"), 0);
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "TagsAndLayers"));
+}
+
+
+
+// A layer that collides only with some layers ignores every other one, itself included, in each
+// new world's physics; a bad rule or name is logged and left out.
+TEST(TagsAndLayers, LayerCollisionRulesReachEveryNewWorldsPhysics) {
+    engine::testing::ResourceFolder folder;
+    folder.Write("TagsAndLayers.json", R"({
+      "layers": [ { "name": "Zone", "index": 13 }, { "name": "Spawn", "index": 17 }, { "name": "Npc", "index": 18 } ],
+      "layerCollisions": [ { "layer": "Zone", "collidesOnlyWith": ["Spawn", "Npc", "Nowhere"] },
+                           { "layer": "Nowhere", "collidesOnlyWith": [] }, 5 ] })");
+    TestWorld tw(folder.root());
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(13, 17));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(18, 13));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(13, 0));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(13, 13));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 17));
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "no layer \"Nowhere\""));
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "layerCollisions[1]"));
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "layerCollisions[2]"));
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the traffic components.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterTrafficTypes(engine::TypeRegistry& registry);
