@@ -34,7 +34,7 @@ public:
     template <typename U = T>
         requires std::is_arithmetic_v<U>
     RecordField& operator-=(const T& delta) {
-        Set(Sum(value_, -delta));
+        Set(Difference(value_, delta));
         return *this;
     }
     void Set(const T& value);
@@ -53,13 +53,26 @@ public:
 private:
     // Whole numbers stop at their limits instead of overflowing (a stored value may be anything,
     // found by fuzzing the stored values: money at the largest int plus a reward).
-    static T Sum(const T& a, const T& b) {
-        if constexpr (std::is_integral_v<T>) {
-            long long sum = static_cast<long long>(a) + static_cast<long long>(b);
-            return static_cast<T>(std::clamp<long long>(sum, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    // Subtraction has its own path: negating the smallest int to add it would overflow too.
+    template <typename U = T>
+    static U Sum(const U& a, const U& b) {
+        if constexpr (std::is_integral_v<U>) {
+            return Clamped<U>(static_cast<long long>(a) + static_cast<long long>(b));
         } else {
             return a + b;
         }
+    }
+    template <typename U = T>
+    static U Difference(const U& a, const U& b) {
+        if constexpr (std::is_integral_v<U>) {
+            return Clamped<U>(static_cast<long long>(a) - static_cast<long long>(b));
+        } else {
+            return a - b;
+        }
+    }
+    template <typename U = T>
+    static U Clamped(long long wide) {
+        return static_cast<U>(std::clamp<long long>(wide, std::numeric_limits<U>::min(), std::numeric_limits<U>::max()));
     }
 
     T value_{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,33 @@ TEST_F(GameDataRecordTest, SettersWriteOnlyChangesAndWriteThemAtOnce) {
     Fetch<UserData>("UserData")->money = 150;
     EXPECT_EQ(Prefs::GetInt("UserData_money"), 150);
     EXPECT_EQ(Fetch<UserData>("UserData")->money, 150);
+}
+
+// A stored value may be anything a player's file holds; adding or taking away never wraps round.
+TEST_F(GameDataRecordTest, WholeNumberFieldsStopAtTheirLimitsBothWays) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int stored;
+        bool add;
+        int delta;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {kMax, true, 500, kMax},       {kMin, true, -1, kMin},     {kMax - 10, true, 10, kMax},
+        {kMin, false, 500, kMin},      {kMax, false, -1, kMax},    {0, false, kMin, kMax},
+        {-1, false, kMin, kMax},       {1, false, kMin, kMax},     {kMin + 10, false, 10, kMin},
+        {100, false, 30, 70},          {100, true, -130, -30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.add ? " + " : " - ") + std::to_string(c.delta));
+        Prefs::SetInt("UserData_money", c.stored);
+        auto user = Fetch<UserData>("UserData");
+        if (c.add) user->money += c.delta;
+        else user->money -= c.delta;
+        EXPECT_EQ(user->money, c.expected);
+        EXPECT_EQ(Prefs::GetInt("UserData_money"), c.expected);
+    }
 }
 
 TEST_F(GameDataRecordTest, StoredFlagsReadTrueOnlyForOne) {
