@@ -148,6 +148,18 @@ TEST_F(Templates, ParseErrorNamesTheFileAndTheLine) {
     }
 }
 
+// Well-formed JSON whose number fits no type: the reader throws something other than a syntax
+// error, which must end as a logged refusal too, never escape as an exception.
+TEST_F(Templates, ANumberPastEveryRangeIsRefusedWithALogLine) {
+    for (const char* text : {R"({ "name": "Far", "position": [1e999, 0, 0] })", R"({ "a": -1e400 })"}) {
+        tw.log().Clear();
+        std::shared_ptr<Template> parsed;
+        EXPECT_NO_THROW(parsed = Template::Parse(text, "Far.json")) << text;
+        EXPECT_EQ(parsed, nullptr) << text;
+        EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "Far.json: not readable JSON")) << text;
+    }
+}
+
 TEST_F(Templates, SelfIncludingTemplatesStopWithAnError) {
     folder.Write("Loop.json", R"({ "name": "Loop", "children": [ { "template": "Loop" } ] })");
     folder.Write("Ping.json", R"({ "name": "Ping", "children": [ { "template": "Pong" } ] })");
