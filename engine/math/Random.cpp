@@ -74,16 +74,23 @@ float Random::Range(float min, float max) {
 }
 
 // Rejection sampling keeps every machine on identical results (no sin/cos from the C library).
+// Each coordinate is drawn in its own statement: the order a compiler evaluates a call's
+// arguments in is its own choice (g++ and clang differ), and the sequence must not depend on it.
 Vector2 Random::insideUnitCircle() {
     for (;;) {
-        Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        Vector2 p(x, y);
         if (p.sqrMagnitude() <= 1.0f) return p;
     }
 }
 
 Vector3 Random::insideUnitSphere() {
     for (;;) {
-        Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        Vector3 p(x, y, z);
         if (p.sqrMagnitude() <= 1.0f) return p;
     }
 }
@@ -99,7 +106,11 @@ Vector3 Random::onUnitSphere() {
 Quaternion Random::rotation() {
     // Uniform in the 4D ball, then onto its surface: a uniform rotation.
     for (;;) {
-        Quaternion q(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float x = Range(-1.0f, 1.0f);
+        const float y = Range(-1.0f, 1.0f);
+        const float z = Range(-1.0f, 1.0f);
+        const float w = Range(-1.0f, 1.0f);
+        Quaternion q(x, y, z, w);
         float sqr = Quaternion::Dot(q, q);
         if (sqr <= 1.0f && sqr > 1e-4f) {
             float inv = 1.0f / std::sqrt(sqr);

@@ -37,6 +37,33 @@ TEST_F(RandomTest, SeedFixesTheSequenceOnEveryMachine) {
     EXPECT_EQ(Draws(1234, 3), (std::vector<int>{347416020, 795515696, 327406814}));
 }
 
+// A point is its coordinates drawn x first: the same under every compiler, whatever order it
+// evaluates a call's arguments in.
+TEST_F(RandomTest, PointsTakeTheirCoordinatesInOrder) {
+    for (int seed = 0; seed < 20; ++seed) {
+        Random::InitState(seed);
+        const engine::Vector3 point = Random::insideUnitSphere();
+        Random::InitState(seed);
+        engine::Vector3 drawn;
+        do {
+            drawn.x = Random::Range(-1.0f, 1.0f);
+            drawn.y = Random::Range(-1.0f, 1.0f);
+            drawn.z = Random::Range(-1.0f, 1.0f);
+        } while (drawn.sqrMagnitude() > 1.0f);
+        EXPECT_EQ(point, drawn) << "seed " << seed;
+
+        Random::InitState(seed);
+        const engine::Vector2 onDisc = Random::insideUnitCircle();
+        Random::InitState(seed);
+        engine::Vector2 drawnOnDisc;
+        do {
+            drawnOnDisc.x = Random::Range(-1.0f, 1.0f);
+            drawnOnDisc.y = Random::Range(-1.0f, 1.0f);
+        } while (drawnOnDisc.sqrMagnitude() > 1.0f);
+        EXPECT_EQ(onDisc, drawnOnDisc) << "seed " << seed;
+    }
+}
+
 TEST_F(RandomTest, StateSaveAndRestoreReplays) {
     Random::InitState(7);
     Random::value();
