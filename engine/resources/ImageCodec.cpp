@@ -3,13 +3,15 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/resources/JpegDecode.h"
+
 // The stb implementations live here and only here. Static linkage keeps them private to this
-// file, so another library bundling stb cannot clash with ours at link time.
+// file, so another library bundling stb cannot clash with ours at link time. JPEG goes through
+// libjpeg-turbo instead: this stb's JPEG reader writes past its Huffman tables on a crafted file.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_NO_STDIO
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #include <stb/stb_image.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -55,6 +57,7 @@ std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes, int maxSide,
         *error = bytes.empty() ? "no data" : "file too large";
         return std::nullopt;
     }
+    if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes, maxSide, maxPixels, error);
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, fileChannels = 0;
     // Checked before decoding so a tiny file claiming a huge image cannot exhaust memory.

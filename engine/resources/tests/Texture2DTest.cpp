@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -64,7 +65,32 @@ TEST(Texture2D, JpegKeepsSizeAndApproximateColours) {
     EXPECT_FALSE(texture.EncodeToJPG(500).empty());
 }
 
+// A small JPEG from the encoder with one marker segment rewritten: `patch` gets the offset of
+// the first segment with that marker (its 0xFF byte).
+Bytes PatchedJpeg(std::uint8_t marker, const std::function<void(Bytes&, size_t)>& patch) {
+    Texture2D picture(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) picture.SetPixel(x, y, Color(x / 16.0f, y / 16.0f, 0.5f));
+    Bytes jpeg = picture.EncodeToJPG(90);
+    for (size_t at = 2; at + 1 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == marker) {
+            patch(jpeg, at);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no marker " << int{marker};
+    return {};
+}
+
 TEST(Texture2D, RefusesDataThatIsNotAnImage) {
+    // A Huffman table claiming 16 x 255 codes, where 256 fit: a decoder that believes the counts
+    // writes past its table.
+    const Bytes hugeHuffmanTable = PatchedJpeg(0xC4, [](Bytes& jpeg, size_t at) {
+        for (size_t i = at + 5; i < at + 21; ++i) jpeg[i] = 0xFF;
+    });
+    // Frame header: 65000 x 65000.
+    const Bytes hugeJpeg = PatchedJpeg(0xC0, [](Bytes& jpeg, size_t at) {
+        for (size_t i = at + 5; i < at + 9; ++i) jpeg[i] = (i - at) % 2 ? 0xFD : 0xE8;
+    });
     Bytes truncated(kHandMadePng.begin(), kHandMadePng.begin() + 50);
     Bytes huge = kHandMadePng;
     huge[16] = 0x7f;  // IHDR width ~2 billion; must be refused before any allocation
@@ -77,6 +103,9 @@ TEST(Texture2D, RefusesDataThatIsNotAnImage) {
         {"absurd size", huge},
         {"zero width", noDimensions},
         {"bitmap", {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"JPEG with an oversized Huffman table", hugeHuffmanTable},
+        {"JPEG of absurd size", hugeJpeg},
+        {"JPEG start only", {0xFF, 0xD8, 0xFF}},
     };
     for (const auto& [label, bytes] : cases) {
         Texture2D texture(1, 1);
