@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/MoveWatch.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -66,6 +67,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), old, t);
     t->awoken_ = old->awoken_;
     t->enabledCalled_ = old->enabledCalled_;
+    if (MoveWatch* watch = old->moveWatch_) {  // the renderers watching go on hearing moves
+        const int watchers = old->moveWatchers_;
+        old->DropWatch();
+        t->Watch(*watch);
+        t->moveWatchers_ = watchers;
+    }
     for (auto& c : components_)
         if (c.get() == old) c = std::move(replacement);
     transform_ = t;

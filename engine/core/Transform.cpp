@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MoveWatch.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -22,7 +23,36 @@ void Transform::MarkDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
     changeStamp_ = NextChangeStamp();
+    if (moveWatch_ && !moveQueued_) {
+        moveQueued_ = true;
+        moveWatch_->moved_.push_back(this);
+    }
     for (Transform* c : children_) c->MarkDirty();
+}
+
+Transform::~Transform() {
+    DropWatch();
+}
+
+void Transform::Watch(MoveWatch& watch) {
+    if (moveWatch_ && moveWatch_ != &watch) DropWatch();
+    moveWatch_ = &watch;
+    ++moveWatchers_;
+    if (!moveQueued_) {
+        moveQueued_ = true;
+        watch.moved_.push_back(this);
+    }
+}
+
+void Transform::Unwatch() {
+    if (moveWatchers_ > 0 && --moveWatchers_ == 0) DropWatch();
+}
+
+void Transform::DropWatch() {
+    if (moveWatch_ && moveQueued_) moveWatch_->Forget(this);
+    moveWatch_ = nullptr;
+    moveWatchers_ = 0;
+    moveQueued_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

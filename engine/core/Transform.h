@@ -12,6 +12,8 @@ struct Scene;
 
 enum class Space { World, Self };
 
+class MoveWatch;
+
 class Transform : public Component {
 public:
     // Local pose, relative to the parent.
@@ -85,6 +87,15 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Moves of this transform are listed on `watch` (see MoveWatch) while anyone watches;
+    // calls are counted, each Watch paired with an Unwatch. A new watch lists it at once.
+    void Watch(MoveWatch& watch);
+    void Unwatch();
+    // Lets go of the watch whatever the count (its owner is going away).
+    void DropWatch();
+
+    ~Transform() override;
+
     static void Describe(TypeBuilder<Transform>& t);
 
 protected:
@@ -93,6 +104,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class MoveWatch;
     // A clean node's ancestors are clean: MarkDirty stops at a node already dirty, whose stamp
     // was renewed when it became dirty and has not been read since.
     void MarkDirty();
@@ -109,6 +121,9 @@ private:
     mutable Matrix4x4 world_ = Matrix4x4::identity();
     mutable bool worldDirty_ = false;
     unsigned long long changeStamp_ = 0;
+    MoveWatch* moveWatch_ = nullptr;
+    int moveWatchers_ = 0;
+    bool moveQueued_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The enabled components of one kind that a render system walks every frame. Removal is O(1)
 // and safe while the list is being walked (callbacks may disable or add components): the slot is
 // emptied at once and the list closes its gaps when no walk is running.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
         entries_[slot].item = nullptr;
         slot = -1;
         ++holes_;
-        if (walking_ == 0) Compact();
+        // Closing gaps is a pass over the list: many removals in a row (a scene switched off)
+        // leave it to the next walk, or to when half the list is gaps.
+        if (walking_ == 0 && holes_ * 2 > entries_.size()) Compact();
     }
 
     // Items added during the walk are visited by the next one.
@@ -33,6 +36,17 @@ public:
             if (T* item = entries_[i].item) f(item);
         if (--walking_ == 0 && holes_ > 0) Compact();
     }
+
+    // The live items among positions [from, to) of the list (positions run to capacity()).
+    template <class F>
+    void ForEachIn(size_t from, size_t to, F&& f) {
+        ++walking_;
+        to = std::min(to, entries_.size());
+        for (size_t i = from; i < to; ++i)
+            if (T* item = entries_[i].item) f(item);
+        if (--walking_ == 0 && holes_ > 0) Compact();
+    }
+    size_t capacity() const { return entries_.size(); }
 
     // Live items in the order they were added.
     std::vector<T*> Items() const {

@@ -10,6 +10,7 @@ class MeshRenderer : public Renderer {
 public:
     // The filter's mesh bounds in world space; a point at the object without a mesh.
     Bounds bounds() const override;
+    bool boundsFollowTransform() const override { return true; }
 
     static void Describe(TypeBuilder<MeshRenderer>& t);
 

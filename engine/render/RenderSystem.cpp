@@ -62,6 +62,8 @@ RenderSystem::RenderSystem(World& world)
 
 RenderSystem::~RenderSystem() {
     world_.RemoveHook(hook_);
+    // Transforms outliving the system must not report to its watch.
+    renderers_.ForEach([](Renderer* r) { r->transform()->DropWatch(); });
 }
 
 RenderSystem* RenderSystem::Current() {
@@ -109,11 +111,21 @@ void RenderSystem::Unregister(Terrain& terrain) {
     terrains_.Remove(terrain.systemSlot_);
 }
 void RenderSystem::Register(Renderer& renderer) {
+    if (renderer.systemSlot_ >= 0) return;
     renderers_.Add(&renderer, renderer.systemSlot_);
+    if (renderer.boundsFollowTransform())
+        renderer.transform()->Watch(moves_);  // listed at once: tested at the next frame
+    else
+        restless_.Add(&renderer, renderer.restlessSlot_);
 }
 
 void RenderSystem::Unregister(Renderer& renderer) {
+    if (renderer.systemSlot_ < 0) return;
     renderers_.Remove(renderer.systemSlot_);
+    if (renderer.restlessSlot_ >= 0)
+        restless_.Remove(renderer.restlessSlot_);
+    else
+        renderer.transform()->Unwatch();
     if (!renderer.visible_) return;
     // A renderer switched off is out of every view; its object hears of it at once.
     renderer.visible_ = false;
@@ -209,41 +221,65 @@ void RenderSystem::NoteViews() {
     }
 }
 
+void RenderSystem::Cull(Renderer& r, bool lists) {
+    constexpr size_t kMaxCachedViews = 64;
+    const size_t viewCount = frame_.views.size();
+    const Bounds box = r.bounds();
+    const int layer = r.gameObject()->layer;
+    Renderer::SeenCache& cache = r.seen_;
+    unsigned long long seenBits = 0;
+    bool seen = false;
+    if (viewCount <= kMaxCachedViews && cache.views == viewsGeneration_ && cache.layer == layer &&
+        std::memcmp(&cache.box, &box, sizeof(Bounds)) == 0) {
+        seenBits = cache.seen;
+        seen = seenBits != 0;
+        if (lists)
+            for (size_t i = 0; i < viewCount; ++i)
+                if (seenBits & (1ull << i)) frame_.views[i].visible.push_back(&r);
+    } else {
+        for (size_t i = 0; i < viewCount; ++i) {
+            if (!Sees(frame_.views[i], frustums_[i], r, box)) continue;
+            seen = true;
+            if (i < kMaxCachedViews) seenBits |= 1ull << i;
+            if (lists) frame_.views[i].visible.push_back(&r);
+        }
+        cache = {box, layer, viewCount <= kMaxCachedViews ? viewsGeneration_ : 0, seenBits};
+    }
+    if (seen != r.visible_) {
+        r.visible_ = seen;
+        changed_.emplace_back(&r);
+    }
+}
+
 void RenderSystem::UpdateVisibility() {
     const bool lists = backend_->needsDrawLists();
-    const size_t viewCount = frame_.views.size();
-    constexpr size_t kMaxCachedViews = 64;
     NoteViews();
-    std::vector<Frustum> frustums;
-    frustums.reserve(viewCount);
-    for (const CameraView& view : frame_.views) frustums.push_back(FrustumOf(view));
-    renderers_.ForEach([&](Renderer* r) {
-        const Bounds box = r->bounds();
-        const int layer = r->gameObject()->layer;
-        Renderer::SeenCache& cache = r->seen_;
-        unsigned long long seenBits = 0;
-        bool seen = false;
-        if (viewCount <= kMaxCachedViews && cache.views == viewsGeneration_ && cache.layer == layer &&
-            std::memcmp(&cache.box, &box, sizeof(Bounds)) == 0) {
-            seenBits = cache.seen;
-            seen = seenBits != 0;
-            if (lists)
-                for (size_t i = 0; i < viewCount; ++i)
-                    if (seenBits & (1ull << i)) frame_.views[i].visible.push_back(r);
-        } else {
-            for (size_t i = 0; i < viewCount; ++i) {
-                if (!Sees(frame_.views[i], frustums[i], *r, box)) continue;
-                seen = true;
-                if (i < kMaxCachedViews) seenBits |= 1ull << i;
-                if (lists) frame_.views[i].visible.push_back(r);
-            }
-            cache = {box, layer, viewCount <= kMaxCachedViews ? viewsGeneration_ : 0, seenBits};
-        }
-        if (seen != r->visible_) {
-            r->visible_ = seen;
-            changed_.emplace_back(r);
-        }
-    });
+    frustums_.clear();
+    for (const CameraView& view : frame_.views) frustums_.push_back(FrustumOf(view));
+    const std::vector<Transform*>& moved = moves_.Take();
+
+    // Draw lists are made anew each frame, and new views see everything anew: all are tested.
+    if (lists || culledViews_ != viewsGeneration_) {
+        culledViews_ = viewsGeneration_;
+        renderers_.ForEach([&](Renderer* r) { Cull(*r, lists); });
+        return;
+    }
+    // Nothing to draw under the same views: only what moved and what changes by itself can see
+    // differently. A slow sweep (all renderers in about half a second) catches what moves no
+    // transform: a changed layer or a swapped mesh.
+    for (Transform* t : moved) {
+        GameObject* object = t->gameObject();
+        for (size_t i = 0, n = object->componentCount(); i < n; ++i)
+            if (auto* r = ComponentCast<Renderer>(object->componentAt(i)); r && r->systemSlot_ >= 0) Cull(*r, false);
+    }
+    restless_.ForEach([&](Renderer* r) { Cull(*r, false); });
+    constexpr size_t kSweepFrames = 32;
+    const size_t count = renderers_.capacity();
+    if (count == 0) return;
+    const size_t from = sweepCursor_ < count ? sweepCursor_ : 0;
+    const size_t to = std::min(count, from + count / kSweepFrames + 1);
+    renderers_.ForEachIn(from, to, [&](Renderer* r) { Cull(*r, false); });
+    sweepCursor_ = to;
 }
 
 void RenderSystem::SendVisibilityChanges() {
@@ -261,7 +297,7 @@ void RenderSystem::RunFrame() {
     particleSystems_.ForEach([](ParticleSystem* p) {
         p->Advance(p->main.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
     });
-    renderers_.ForEach([](Renderer* r) { r->UpdateForFrame(); });
+    restless_.ForEach([](Renderer* r) { r->UpdateForFrame(); });
 
     const std::vector<Camera*> ordered = camerasInDrawOrder();
     frame_.views.resize(ordered.size());

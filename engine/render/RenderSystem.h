@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/MoveWatch.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/ComponentList.h"
 #include "engine/render/RenderBackend.h"
 
@@ -69,6 +71,8 @@ public:
 private:
     void GatherScene(RenderFrame& frame);
     void UpdateVisibility();
+    // Tests one renderer against every view and records a change of its visibility.
+    void Cull(Renderer& r, bool lists);
     // Renews viewsGeneration_ when any view differs from the last frame's in what culling uses.
     void NoteViews();
     void SendVisibilityChanges();
@@ -78,6 +82,11 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     ComponentList<Camera> cameras_;
     ComponentList<Renderer> renderers_;
+    ComponentList<Renderer> restless_;  // renderers whose bounds change by themselves
+    MoveWatch moves_;                   // transforms of the others that moved
+    unsigned long long culledViews_ = 0;  // views generation of the last full pass
+    size_t sweepCursor_ = 0;
+    std::vector<Frustum> frustums_;
     struct ViewKey {
         const Camera* camera;
         Matrix4x4 worldToCamera, projection;

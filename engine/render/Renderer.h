@@ -52,6 +52,10 @@ public:
 protected:
     // Once per frame before the visibility test, for renderers that change by themselves (trails).
     virtual void UpdateForFrame() {}
+    // True when bounds() changes only with the transform (and the rarely swapped mesh): such a
+    // renderer is tested again only when it moved, when a camera changed, or when a slow sweep
+    // reaches it. Others (trails, lines, skins) are tested every frame.
+    virtual bool boundsFollowTransform() const { return false; }
     // A box in this object's local space carried into world space.
     Bounds LocalToWorld(const Bounds& local) const;
     // The smallest world box around a local box placed by the matrix.
@@ -74,6 +78,7 @@ private:
     };
     SeenCache seen_;
     int systemSlot_ = -1;
+    int restlessSlot_ = -1;  // in the render system's list of renderers tested every frame
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/MoveWatch.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;
@@ -115,6 +116,57 @@ TEST(Transform, ChangeStampMovesWithEveryWorldPoseChangeAndOnlyThen) {
     }
     grand->SetLocalPosition({0, 9, 0});  // no longer an ancestor
     EXPECT_EQ(child->changeStamp(), seen);
+}
+
+TEST(Transform, AWatchHearsEachMoveOnceUntilTakenAndForgetsTheDestroyed) {
+    TestWorld tw;
+    MoveWatch watch;
+    Transform* parent = GameObject::Create("parent")->transform();
+    Transform* child = GameObject::Create("child")->transform();
+    Transform* quiet = GameObject::Create("quiet")->transform();
+    child->SetParent(parent, false);
+    using List = std::vector<Transform*>;
+
+    child->Watch(watch);
+    child->Watch(watch);  // a second watcher on the same object
+    EXPECT_EQ(watch.Take(), (List{child})) << "a new watch lists the transform at once";
+    EXPECT_TRUE(watch.Take().empty());
+
+    // Moves that don't touch the watched pose aren't heard; each move after a Take() is.
+    quiet->SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(watch.Take().empty());
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"own position, twice", [&] { child->SetLocalPosition({1, 0, 0}); child->SetLocalPosition({2, 0, 0}); }},
+        {"parent rotation", [&] { parent->SetLocalEulerAngles({0, 30, 0}); }},
+        {"parent again, nothing read in between", [&] { parent->SetLocalPosition({0, 2, 0}); }},
+        {"new parent", [&] { child->SetParent(quiet, true); }},
+        {"new parent moves", [&] { quiet->SetLocalPosition({5, 0, 0}); }},
+    };
+    for (const auto& [what, move] : moves) {
+        move();
+        EXPECT_EQ(watch.Take(), (List{child})) << what;
+    }
+
+    // Watching is counted; the last to let go ends it.
+    child->Unwatch();
+    child->SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(watch.Take(), (List{child}));
+    child->Unwatch();
+    child->SetLocalPosition({4, 0, 0});
+    EXPECT_TRUE(watch.Take().empty());
+
+    // A transform destroyed while listed leaves the list; a replaced transform hands its watch on.
+    child->Watch(watch);
+    (void)watch.Take();
+    child->SetLocalPosition({5, 0, 0});
+    GameObject* wide = child->gameObject();
+    wide->AddComponent<Wide>();
+    EXPECT_EQ(watch.Take(), (List{wide->transform()}));
+    wide->transform()->SetLocalPosition({6, 0, 0});
+    EXPECT_EQ(watch.Take(), (List{wide->transform()}));
+    wide->transform()->SetLocalPosition({7, 0, 0});
+    DestroyImmediate(wide);
+    EXPECT_TRUE(watch.Take().empty());
 }
 
 }  // namespace

@@ -86,4 +86,38 @@ TEST_F(VisibilityTest, CullingMaskLayerDistancesAndBoundsCount) {
     EXPECT_TRUE(engine::testing::Near(cube->bounds().size(), {8, 1, 1}));
 }
 
+TEST_F(VisibilityTest, StillCamerasStillHearMovedChildrenAndInPlaceChanges) {
+    // With no camera change only what moved is tested each frame; what changes in place (a
+    // layer) is caught by the sweep within half a second.
+    Camera* camera = MakeCamera({0, 0, -10});
+    GameObject* holder = GameObject::Create("holder");
+    MeshRenderer* child = ProbedCube({0, 0, 0}, "child");
+    child->transform()->SetParent(holder->transform(), false);
+    std::vector<MeshRenderer*> crowd;
+    for (int i = 0; i < 100; ++i) crowd.push_back(MakeCube({3.0f * (i % 10) - 15, 3.0f * (i / 10) - 15, 40}));
+    tw.Step();
+    EXPECT_EQ(Take(), (Heard{"child visible"}));
+
+    holder->transform()->SetPosition({0, 500, 0});
+    tw.Step();
+    EXPECT_EQ(Take(), (Heard{"child invisible"}));
+    holder->transform()->SetPosition({0, 0, 0});
+    tw.Step();
+    EXPECT_EQ(Take(), (Heard{"child visible"}));
+
+    child->gameObject()->layer = 8;
+    camera->cullingMask = -1;  // unchanged: the views stay the same
+    tw.Step(40);
+    EXPECT_TRUE(Take().empty()) << "layer 8 is drawn by this camera";
+    camera->cullingMask = ~(1 << 8);
+    tw.Step();
+    EXPECT_EQ(Take(), (Heard{"child invisible"}));
+    crowd.back()->gameObject()->layer = 8;
+    EXPECT_TRUE(crowd.back()->isVisible());
+    tw.Step(40);
+    EXPECT_FALSE(crowd.back()->isVisible()) << "an in-place layer change is found by the sweep";
+    EXPECT_TRUE(crowd.front()->isVisible());
+}
+
 }  // namespace
+
