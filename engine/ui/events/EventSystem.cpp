@@ -32,6 +32,9 @@ bool HitsRect(const RectTransform& rt, Vector2 p, Vector3& world) {
         world = Vector3(p.x, p.y, m(2, 3));
         return true;
     }
+    // A rect scaled to nothing (a panel hidden by its scale) covers no point; its inverse would
+    // fall back to an identity and catch taps where it isn't drawn.
+    if (m.determinant() == 0.0f) return false;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, p, local) || !rt.rect().Contains(local))
         return false;

@@ -92,6 +92,17 @@ TEST_F(EventRoutingTest, AClickGoesThroughAnImageThatIsNoRaycastTarget) {
     EXPECT_EQ(clicks, 1) << "a raycast target on top takes the click";
 }
 
+TEST_F(EventRoutingTest, APanelScaledToNothingTakesNoClick) {
+    int clicks = 0;
+    CountingButton("button", canvas->transform(), clicks);
+    // A hidden panel the way the menus hide them: drawn on top, its scale at zero.
+    Image* panel = Box("panel", canvas->transform(), 0, 0, 700, 380);
+    panel->rectTransform()->SetPivot({0.5f, 0.5f});
+    panel->transform()->SetLocalScale({0, 0, 0});
+    ClickAt({150, 150});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventRoutingTest, ACanvasGroupThatDoesNotBlockRaycastsIsSkipped) {
     int clicks = 0;
     CountingButton("button", canvas->transform(), clicks);
