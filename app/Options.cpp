@@ -30,7 +30,8 @@ const char* UsageText() {
            "  --fixed-dt S    advance the clock by S seconds per frame instead of real time\n"
            "  --scene NAME    start in this build scene instead of build scene 0\n"
            "  --data-dir DIR  keep stored settings and files in DIR\n"
-           "  --autoplay      let the scripted player drive\n"
+           "  --autoplay      let the scripted player play: through the menus from build scene 0,\n"
+           "                  only the level of the scene with --scene\n"
            "  --log FILE      append the log to FILE\n"
            "  --screenshot FILE  save a PNG of the screen after the last frame\n"
            "  --resources DIR    read the game's resources from DIR\n";

@@ -25,6 +25,8 @@
 #include "kits/KitTypes.h"
 #include "kits/analytics/AnalyticsSdk.h"
 #include "tools/autopilot/Autopilot.h"
+#include "tools/autopilot/MenuDriver.h"
+#include "tools/autopilot/MenuRoad.h"
 #include "tools/autopilot/MissionEventLog.h"
 
 namespace {
@@ -96,21 +98,30 @@ void RunFrames(engine::World& world, const Options& options, engine::ManualClock
     }
 }
 
-// ---- --autoplay: the scripted player drives, the mission events are printed, the run ends
-// with the level (exit code 0 for a win). ----
+// ---- --autoplay: the scripted player drives, the mission events are printed. From build scene 0
+// the menu driver taps through the menus as a new player would (two levels, then out through the
+// exit dialog); with --scene it plays that scene's level alone and the run ends with it. The exit
+// code is 0 for a finished road or a won level. ----
 namespace autoplay {
 
 constexpr double kFrameTime = 1.0 / 60;      // when no --fixed-dt is given: as fast as it computes
-constexpr long kFrameLimit = 60L * 60 * 15;  // a level that never ends stops after 15 minutes
+constexpr long kFrameLimit = 60L * 60 * 30;  // a run that never ends stops after 30 minutes
 
-// The report's lines go to stdout without their prefix and errors to stderr; the rest of the log
-// only to the --log file.
+bool Printed(std::string_view message) {
+    for (std::string_view prefix : {std::string_view(MissionEventLog::kPrefix), std::string_view(MenuDriver::kPrefix)})
+        if (message.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// The report's and the menu driver's lines go to stdout (the report's without their prefix) and
+// errors to stderr; the rest of the log only to the --log file.
 void RouteLog() {
     engine::SetConsoleLogging(false);
     engine::AddLogSink([](const engine::LogEntry& entry) {
         std::string_view prefix = MissionEventLog::kPrefix;
-        if (entry.message.rfind(prefix, 0) == 0) {
-            std::printf("%s\n", entry.message.c_str() + prefix.size());
+        if (Printed(entry.message)) {
+            const size_t skip = entry.message.rfind(prefix, 0) == 0 ? prefix.size() : 0;
+            std::printf("%s\n", entry.message.c_str() + skip);
             std::fflush(stdout);
         } else if (entry.level == engine::LogLevel::Error) {
             std::fprintf(stderr, "%s\n", entry.message.c_str());
@@ -124,18 +135,34 @@ void Prepare(Options& options) {
     if (!options.frames) options.frames = kFrameLimit;
 }
 
-// The player and the report live on one object that outlasts scene changes.
-engine::Ref<MissionEventLog> Start() {
+struct Players {
+    engine::Ref<MissionEventLog> report;
+    engine::Ref<MenuDriver> menus;  // none when a single level is played
+};
+
+// The players and the report live on one object that outlasts scene changes.
+Players Start(bool throughMenus) {
     engine::GameObject* player = engine::GameObject::Create("Autoplay");
     engine::DontDestroyOnLoad(player);
     player->AddComponent<Autopilot>();
-    auto* report = player->AddComponent<MissionEventLog>();
-    report->quitWhenOver = true;
-    return report;
+    Players players;
+    players.report = player->AddComponent<MissionEventLog>();
+    if (throughMenus) {
+        players.menus = player->AddComponent<MenuDriver>();
+        players.menus->road = MenuRoad::FirstSession();
+    } else {
+        players.report->quitWhenOver = true;
+    }
+    return players;
 }
 
-int ExitCode(const engine::Ref<MissionEventLog>& report) {
-    if (report && report->outcome == MissionEventLog::Outcome::Won) return 0;
+int ExitCode(const Players& players, bool throughMenus) {
+    if (throughMenus) {
+        if (players.menus && players.menus->finished) return 0;
+        std::fprintf(stderr, "parkway: the menu road was not finished\n");
+        return 1;
+    }
+    if (players.report && players.report->outcome == MissionEventLog::Outcome::Won) return 0;
     std::fprintf(stderr, "parkway: the autoplayed level was not won\n");
     return 1;
 }
@@ -190,10 +217,11 @@ int main(int argc, char** argv) {
         engine::LogError("No build scene to start with");
         return 1;
     }
-    engine::Ref<MissionEventLog> report;
-    if (options->autoplay) report = autoplay::Start();
+    const bool throughMenus = options->scene.empty();
+    autoplay::Players players;
+    if (options->autoplay) players = autoplay::Start(throughMenus);
     RunFrames(world, *options, manual, platform == engine::PlatformKind::Window);
     engine::Log("Parkway stopped after " + std::to_string(engine::Time::frameCount) + " frames");
     if (!options->screenshot.empty() && !SaveScreenshot(options->screenshot)) return 1;
-    return options->autoplay ? autoplay::ExitCode(report) : 0;
+    return options->autoplay ? autoplay::ExitCode(players, throughMenus) : 0;
 }

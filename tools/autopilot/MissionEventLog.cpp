@@ -124,6 +124,13 @@ void MissionEventLog::WatchStars() {
 
 void MissionEventLog::WatchEnd() {
     CarParkGameRule* rule = LevelRuleLink::Rule();
+    // A run through the menus plays one level after another: each new level is told afresh.
+    if (rule && rule != rule_.get()) {
+        rule_ = rule;
+        outcome = Outcome::Running;
+        levelSeen_ = false;
+        for (bool& star : stars_) star = false;
+    }
     if (!rule || outcome != Outcome::Running) return;
     if (!levelSeen_) {
         levelSeen_ = true;
@@ -137,6 +144,7 @@ void MissionEventLog::WatchEnd() {
         InGameMission* mission = rule->ingameMission.get();
         int stars = mission ? mission->star1 + mission->star2 + mission->star3 : 0;
         outcome = Outcome::Won;
+        ++levelsWon;
         Report("won with " + std::to_string(stars) + " star" + (stars == 1 ? "" : "s") + " and " +
                std::to_string(Money() - startMoney_) + " coins");
     } else if (rule->levelEnd() == CarParkGameRule::LevelEnd::Failed) {

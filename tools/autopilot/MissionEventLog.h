@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
 
+class CarParkGameRule;
 class MissionNode;
 class ParkArea;
 
@@ -22,7 +23,8 @@ public:
     float quitDelay = 1.0f;  // seconds of real time after the last line
 
     enum class Outcome { Running, Won, Failed };
-    Outcome outcome = Outcome::Running;
+    Outcome outcome = Outcome::Running;  // of the level running or last played
+    int levelsWon = 0;
     int lines = 0;
 
     void Update() override;
@@ -47,6 +49,7 @@ private:
         int quarter = 0;  // progress quarters already reported
         bool succeed = false;
     };
+    engine::Ref<CarParkGameRule> rule_;  // the level being told
     std::vector<NodeState> nodes_;
     std::vector<BayState> bays_;
     unsigned seenVersion_ = ~0u;
