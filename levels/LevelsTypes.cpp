@@ -28,6 +28,9 @@
 #include "levels/modes/ModeSelect_Level.h"
 #include "levels/modes/ModeUnlockStateItems.h"
 #include "levels/selection/LevelAndScenePanelControl.h"
+#include "levels/selection/ozm/MapViewInfo.h"
+#include "levels/selection/ozm/SceneButton.h"
+#include "levels/selection/ozm/SceneSelect.h"
 #include "levels/selection/LevelIcon.h"
 #include "levels/selection/LevelListMaker.h"
 #include "levels/selection/LevelSelect.h"
@@ -58,6 +61,9 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelSelect>();
     registry.Register<LoadMissionToText>();
     registry.Register<MapViewInfo>();
+    registry.Register<ozm::SceneButton>();
+    registry.Register<ozm::SceneSelect>();
+    registry.Register<ozm::MapViewInfo>();
     registry.Register<CarParkGameRule>();
     registry.Register<CarParkUICtrl>();
     registry.Register<MissionInfoUI>();

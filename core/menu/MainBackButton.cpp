@@ -7,17 +7,26 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/Button.h"
 #include "kits/notify/NotificationCenter.h"
+#include "levels/selection/LevelAndScenePanelControl.h"
 #include "ui/panels/WidgetManager.h"
 #include "ui/panels/WidgetPopAndCacheButton.h"
 
 using Norvik::Widget::WidgetManager;
 using Norvik::Widget::WidgetPopAndCacheButton;
 
+namespace {
+bool LevelPanelShown() {
+    LevelAndScenePanelControl* panel = LevelAndScenePanelControl::instance();
+    return panel && panel->isShow;
+}
+}  // namespace
+
 bool MainBackButton::NeedBackButton(std::string_view backSceneName) {
     WidgetManager* stack = WidgetManager::Instance();
     if (stack) stack->ClearNullItems();
     if (WidgetPopAndCacheButton::CheckPushCacheWidgets(false)) return true;
     if (stack && stack->nowStackSize() > 0) return true;
+    if (LevelPanelShown()) return true;
     return !backSceneName.empty();
 }
 
@@ -27,6 +36,8 @@ bool MainBackButton::OnBackAction(engine::Component* sender, std::string_view ba
         WidgetPopAndCacheButton::PushCacheWidgets();
     } else if (stack && (stack->ClearNullItems(), stack->nowStackSize() > 0)) {
         stack->Pop(true);
+    } else if (LevelPanelShown()) {
+        LevelAndScenePanelControl::instance()->Hide();
     } else if (backSceneName.empty()) {
         kits::NotificationCenter::DefaultCenter().PostNotification(sender, "SetAllUnchoosed");
         return false;

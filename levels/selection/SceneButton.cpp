@@ -33,20 +33,22 @@ bool SceneButton::Unlocked() const {
     return data && data->isunlcok.get();
 }
 
+std::shared_ptr<engine::Sprite> SceneButton::Picture(const SceneData& record) {
+    return engine::Resources::Load<engine::Sprite>(std::string(kPictureFolder) + record.viewImage.get());
+}
+
+std::string SceneButton::ShownName(const SceneData& record) {
+    std::string name = record.sceneShowName.get();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    return name;
+}
+
 void SceneButton::LoadData(const std::shared_ptr<SceneData>& record) {
     if (tapToEnter) tapToEnter->SetActive(false);
     data = record;
     if (!data) return;
-    if (view) {
-        const std::string picture = std::string(kPictureFolder) + data->viewImage.get();
-        view->sprite = engine::Resources::Load<engine::Sprite>(picture);
-    }
-    if (sceneName) {
-        std::string name = data->sceneShowName.get();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        sceneName->text = name;
-    }
+    if (view) view->sprite = Picture(*data);
+    if (sceneName) sceneName->text = ShownName(*data);
     const bool unlocked = Unlocked();
     if (view) view->color = unlocked ? engine::Color::white() : engine::Color::white() * 0.5f;
     if (lockImage) lockImage->gameObject()->SetActive(!unlocked);

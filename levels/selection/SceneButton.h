@@ -2,6 +2,7 @@
 // One map button of the map screen: its picture, name and lock; a first tap chooses the map, a
 // second tap on an unlocked chosen map opens its levels; a locked map can be bought with coins.
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 class SceneData;
@@ -26,6 +28,10 @@ public:
     std::shared_ptr<SceneData> data;
     engine::Ref<UnlockTypePanel> unlockPanel;
     engine::Ref<engine::GameObject> tapToEnter;
+
+    // The map's picture and its name as the buttons show it (upper case).
+    static std::shared_ptr<engine::Sprite> Picture(const SceneData& record);
+    static std::string ShownName(const SceneData& record);
 
     void LoadData(const std::shared_ptr<SceneData>& record);
     void OnClick();

@@ -50,12 +50,16 @@ void SceneSelect::FreashInfo(kits::Notification notification) {
 }
 
 void SceneSelect::Sake() {
-    if (!nowButton) return;
+    Pop(nowButton.get());
+}
+
+void SceneSelect::Pop(engine::Component* button) {
+    if (!button) return;
     // The unlock icons' pop: half the size, back in half a second.
-    engine::Transform* t = nowButton->transform();
+    engine::Transform* t = button->transform();
     const engine::Vector3 scale = t->localScale();
     t->SetLocalScale(scale * 0.5f);
-    kits::TweenScale(t, scale, 0.5f).SetUpdate(false).SetOwner(nowButton.get());
+    kits::TweenScale(t, scale, 0.5f).SetUpdate(false).SetOwner(button);
 }
 
 void SceneSelect::OnBack() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Main.h"
+#include "core/menu/MainBackButton.h"
 #include "core/records/GameDataExtensions.h"
 #include "core/records/LevelData.h"
 #include "core/records/SceneData.h"
@@ -170,6 +171,19 @@ TEST_F(MapLevelSelectTest, TheUnlockAllOffersMarkEveryRecordAndRedrawTheScreen) 
         EXPECT_FALSE(b->lockImage->gameObject()->activeSelf());
     }
     EXPECT_FALSE(maps->gameObject()->activeSelf());
+}
+
+TEST_F(MapLevelSelectTest, TheBackButtonClosesTheLevelPanelBeforeLeaving) {
+    Open();
+    LevelAndScenePanelControl* panel = LevelAndScenePanelControl::instance();
+    panel->Show();
+    EXPECT_TRUE(MainBackButton::NeedBackButton(""));
+    EXPECT_TRUE(MainBackButton::OnBackAction(panel, "Cover"));
+    EXPECT_FALSE(panel->isShow);
+    EXPECT_FALSE(engine::GameObject::Find("changer"));
+    EXPECT_FALSE(MainBackButton::NeedBackButton(""));
+    EXPECT_TRUE(MainBackButton::OnBackAction(panel, "Cover"));
+    EXPECT_TRUE(engine::GameObject::Find("changer"));
 }
 
 TEST_F(MapLevelSelectTest, OpeningTheLevelsChoosesAndCentresTheCurrentLevel) {
