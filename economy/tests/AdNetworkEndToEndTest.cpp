@@ -1,10 +1,14 @@
 // The refill dialogs' rewarded videos as a player meets them: the ad network on this machine
 // loads a video, shows it full screen with its countdown, and the reward comes back through the
 // services to the dialog that asked.
+#include "core/records/Car.h"
+#include "core/records/GameDataExtensions.h"
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/rewards/RewardWatchAdButton.h"
 #include "economy/tests/EconomyFixture.h"
+#include "economy/unlock/UnlockTypePanel.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/widgets/Button.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/ads/LocalAdPanel.h"
@@ -17,6 +21,7 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         RewardVideo::UseReadiness(nullptr);  // the real question: has the network a video?
+        SDKManager::Instance();              // up from the start, as the splash screen brings it
     }
     void TearDown() override {
         kits::LocalAdNetwork::Get().Reset();
@@ -62,6 +67,30 @@ TEST_F(AdNetworkEndToEnd, FuelAndStaminaVideosPlayThroughTheLocalNetwork) {
     EXPECT_EQ(PPSystem::Instance()->nowPP, 10);
     EXPECT_EQ(engine::Prefs::GetInt("UserData_gamePP"), 10);
     EXPECT_FALSE(stamina);
+}
+
+TEST_F(AdNetworkEndToEnd, AGarageCarUnlockedByAVideoThroughTheLocalNetwork) {
+    UseData(R"({
+      "UserData": { "_gdeSchema": "UserData", "money": 12000, "nowlevel": 7 },
+      "WatchAd": { "_gdeSchema": "UnlockType", "TypeName": "WatchAd" },
+      "carWatchAd": { "_gdeSchema": "Car", "money": 5000, "unlockType": "WatchAd" }
+    })");
+    auto* panel = engine::GameObject::Create("UnlockPanel")->AddComponent<UnlockTypePanel>();
+    for (auto* root : {&panel->unlockTypesRoot, &panel->unlockTypeMaskRoot, &panel->coinUnlockRoot,
+                       &panel->coinUnlockMaskRoot, &panel->watchUnlockRoot, &panel->watchUnlockMaskRoot,
+                       &panel->giftUnlockRoot, &panel->giftUnlockMaskRoot})
+        *root = engine::GameObject::Create("Part");
+    panel->coinPriceText = engine::GameObject::Create("Price")->AddComponent<engine::Text>();
+    std::shared_ptr<Car> car = GameDataExtensions::TryGetCustom<Car>("carWatchAd");
+    panel->SetUnlockData(car, [car] { car->isunlcok = true; });  // as the garage sets it up
+    tw.StepSeconds(1.0);
+    panel->UnLockByWatchAd();
+    tw.Step();
+    ASSERT_TRUE(AdOnScreen());
+    EXPECT_FALSE(car->isunlcok.get());
+    tw.StepSeconds(6.0);
+    EXPECT_TRUE(car->isunlcok.get());
+    EXPECT_EQ(User()->money.get(), 12000);
 }
 
 }  // namespace

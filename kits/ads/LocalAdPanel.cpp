@@ -52,8 +52,11 @@ void LocalAdPanel::Awake() {
 }
 
 void LocalAdPanel::Build() {
-    engine::GameObject* root = gameObject();
-    if (!root->GetComponent<engine::RectTransform>()) root->AddComponent<engine::RectTransform>();
+    // The canvas is up only while it shows something, so no screen ever takes it for its own.
+    engine::GameObject* root = engine::GameObject::Create("Canvas");
+    root->transform()->SetParent(gameObject()->transform(), false);
+    root->AddComponent<engine::RectTransform>();
+    canvasObject = root;
     engine::Canvas* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = kSortingOrder;
     engine::CanvasScaler* scaler = root->AddComponent<engine::CanvasScaler>();
@@ -83,11 +86,13 @@ void LocalAdPanel::Build() {
     Label(strip->gameObject(), "Label", 24)->text = "Ad banner";
     banner = strip->gameObject();
     banner->SetActive(false);
+    root->SetActive(false);
 }
 
 void LocalAdPanel::LateUpdate() {
     const LocalAdNetwork& network = LocalAdNetwork::Get();
     const AdShowing showing = network.showing();
+    Show(canvasObject, showing != AdShowing::None || network.bannerVisible());
     Show(fullScreen, showing != AdShowing::None);
     if (showing != AdShowing::None) {
         if (title)

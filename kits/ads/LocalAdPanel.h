@@ -18,7 +18,8 @@ class LocalAdPanel : public engine::Script {
 public:
     static constexpr int kSortingOrder = 1000;  // above every screen of the game
 
-    // Built on the first frame; for the tests and the player.
+    // Built when the panel wakes; for the tests and the player.
+    engine::Ref<engine::GameObject> canvasObject;
     engine::Ref<engine::GameObject> fullScreen;
     engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> countdownText;

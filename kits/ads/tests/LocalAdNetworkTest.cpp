@@ -171,6 +171,7 @@ TEST_F(LocalAdPanelTest, AFullScreenAdCountsDownAndClosesItselfOrByItsButton) {
     net.LoadInterstitial();
     Frames(5);
     EXPECT_FALSE(AdOnScreen());
+    EXPECT_FALSE(panel->canvasObject->activeSelf()) << "no canvas up for a screen to put its dialogs on";
 
     net.ShowRewardedVideo();
     Frames(1);
@@ -204,17 +205,17 @@ TEST_F(LocalAdPanelTest, AFullScreenAdCountsDownAndClosesItselfOrByItsButton) {
 TEST_F(LocalAdPanelTest, TheBannerStripFollowsTheDisplayedBannerAndItsSlot) {
     net.LoadBanner(kits::AdBannerSize::Standard, kits::AdBannerSlot::Bottom);
     Frames(5);
-    EXPECT_TRUE(panel->banner->activeSelf());
+    EXPECT_TRUE(panel->banner->activeInHierarchy());
     auto* rect = panel->banner->GetComponent<engine::RectTransform>();
     EXPECT_FLOAT_EQ(rect->anchorMin().y, 0.0f);
     net.HideBanner();
     Frames(1);
-    EXPECT_FALSE(panel->banner->activeSelf());
+    EXPECT_FALSE(panel->banner->activeInHierarchy());
     net.LoadBanner(kits::AdBannerSize::Smart, kits::AdBannerSlot::Top);
     Frames(5);
     net.DisplayBanner();
     Frames(1);
-    EXPECT_TRUE(panel->banner->activeSelf());
+    EXPECT_TRUE(panel->banner->activeInHierarchy());
     EXPECT_FLOAT_EQ(rect->anchorMax().y, 1.0f);
 }
 
