@@ -179,6 +179,48 @@ TEST_F(VelmoraSurface, TheGarageTryOnsApplyTheLastOwnedItemsOnly) {
     EXPECT_EQ(TextureOf(v->wheel), "CarTex/rim_chrome");
 }
 
+// Every paint and wheel item of the shipped data reaches the shipped vehicle and its showroom
+// model: a texture that exists, or (cars without paint textures) the paint colour.
+TEST_F(VehicleWorld, EveryShippedItemDressesItsVehicleAndShowroomModel) {
+    engine::RegisterSerializeTypes();
+    auto& centre = kits::NotificationCenter::DefaultCenter();
+    for (const std::string& key : GameDataExtensions::GetKeysList<Car>()) {
+        for (const char* folder : {"Bus/", "ShowBus/"}) {
+            SCOPED_TRACE(folder + key);
+            tw.log().Clear();
+            auto source = engine::Resources::Load<engine::Template>(folder + key);
+            ASSERT_TRUE(source);
+            GameObject* g = engine::Instantiate(source, {0, 0.8f, 0}, engine::Quaternion::identity());
+            Velmora* v = g->GetComponent<Velmora>();
+            ASSERT_NE(v, nullptr);
+            auto car = GameDataExtensions::TryGetCustom<Car>(key);
+            for (size_t i = 0; i < car->paint_list.size(); ++i) {
+                car->nowpaint = car->paint_list[i];
+                car->nowwheel = car->wheel_list[i];
+                centre.PostNotification(nullptr, "FreashVelmoraSurface");
+                const std::string paint = car->paint_list[i]->resouce;
+                if (v->bodyTexType == Velmora::CarItemTexType::Texture) {
+                    auto texture = v->body->GetTexture("_MainTex");
+                    ASSERT_TRUE(texture) << paint;
+                    EXPECT_EQ(texture->path, "CarTex/" + paint);
+                    if (v->isMixBodyMaterial) {
+                        auto second = v->body1 ? v->body1->GetTexture("_MainTex") : nullptr;
+                        ASSERT_TRUE(second) << paint;
+                        EXPECT_EQ(second->path, "CarTex/" + paint + "_0" + paint.substr(6, 1));
+                    }
+                } else {
+                    EXPECT_EQ(v->body->GetColor("_Color"), car->paint_list[i]->paintcolor.get());
+                }
+                auto rim = v->wheel->GetTexture("_MainTex");
+                ASSERT_TRUE(rim);
+                EXPECT_EQ(rim->path, "CarTex/" + std::string(car->wheel_list[i]->resouce));
+            }
+            EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning), 0u);
+            engine::DestroyImmediate(g);
+        }
+    }
+}
+
 class LampMirror : public engine::Script, public TrailerLamps {
 public:
     void TrackLightState(GameObject*, GameObject*, GameObject*, GameObject*) override { ++calls; }
