@@ -14,7 +14,7 @@
 #include "services/info/FillInfo.h"
 #include "services/info/OpenApp.h"
 #include "services/info/PublisherInfos.h"
-#include "services/promotion/PromotScrollListPageSelect.h"
+#include "services/promotion/lists/PromotScrollListPageSelect.h"
 #include "services/rateme/FaceBookButton.h"
 #include "services/rateme/RatemeButton.h"
 #include "services/rateme/StarButton.h"
@@ -29,6 +29,56 @@
 #include "services/screens/SDKBannerAdComponent.h"
 #include "services/screens/houseadnew.h"
 #include "services/promotion/PromotSystemManagers.h"
+#include "services/promotion/lists/PromotMoregames.h"
+#include "services/promotion/lists/PromotScrollList.h"
+#include "services/promotion/lists/PromotScrollListPagePoint.h"
+#include "services/promotion/screen/PromotCanvasOrientation.h"
+#include "services/promotion/screen/PromotMoreGamesList.h"
+#include "services/promotion/views/PromotBanner.h"
+#include "services/promotion/views/PromotDetailFillItem.h"
+#include "services/promotion/views/PromotItemKinds.h"
+
+namespace {
+
+// The promotion screens: views, cards, lists, the more-games window, canvas orientation.
+void RegisterPromotViewTypes(engine::TypeRegistry& registry) {
+    using namespace PromotSystem;
+    engine::RegisterEnum<PromotBannerPosition>({{"Top", PromotBannerPosition::Top},
+                                                {"Botton", PromotBannerPosition::Botton}});
+    engine::RegisterEnum<ScrollbarValueType>({{"ZeroToOne", ScrollbarValueType::ZeroToOne},
+                                              {"OneToZero", ScrollbarValueType::OneToZero}});
+    using engine::ScreenOrientation;
+    engine::RegisterEnum<ScreenOrientation>({{"Unknown", ScreenOrientation::Unknown},
+                                             {"Portrait", ScreenOrientation::Portrait},
+                                             {"PortraitUpsideDown", ScreenOrientation::PortraitUpsideDown},
+                                             {"LandscapeLeft", ScreenOrientation::LandscapeLeft},
+                                             {"LandscapeRight", ScreenOrientation::LandscapeRight},
+                                             {"AutoRotation", ScreenOrientation::AutoRotation}});
+    registry.Register<PromotDetailFillItem::PromotPlatformTypeFlags>("PromotDetailFillItem.PromotPlatformTypeFlags");
+    registry.Register<PromotDetailFillItem::ImageInfo>("PromotDetailFillItem.ImageInfo");
+    registry.Register<PromotDetailFillItem::VideoInfo>("PromotDetailFillItem.VideoInfo");
+    registry.Register<PromotDetailFillItem>("PromotDetailFillItem");
+    registry.Register<PromotItem>("PromotItem");
+    registry.Register<PromotBanner::PromotBannerSizePreset>("PromotBanner.PromotBannerSizePreset");
+    registry.Register<PromotBanner>("PromotBanner");
+    registry.Register<PromotInterstital>("PromotInterstital");
+    registry.Register<PromotFullScreenInterstital>("PromotFullScreenInterstital");
+    registry.Register<PromotVideo>("PromotVideo");
+    registry.Register<PromotItem_UnSpecialItem>("PromotItem_UnSpecialItem");
+    registry.Register<PromotMoregameTapButton>("PromotMoregameTapButton");
+    registry.Register<PromotMoregamesTap>("PromotMoregamesTap");
+    registry.Register<PromotMoregames>("PromotMoregames");
+    registry.Register<PromotScrollList>("PromotScrollList");
+    registry.Register<PromotScrollList_PromotGames>("PromotScrollList_PromotGames");
+    registry.Register<PromotScrollList_UnPromotGames>("PromotScrollList_UnPromotGames");
+    registry.Register<PromotScrollListPagePoint>("PromotScrollListPagePoint");
+    registry.Register<ScreenOrientationConfig>("ScreenOrientationConfig");
+    registry.Register<PromotCanvasOrientation>("PromotCanvasOrientation");
+    registry.Register<PromotMoreGamesList::ResourceReadyConfig>("PromotMoreGamesList.ResourceReadyConfig");
+    registry.Register<PromotMoreGamesList>("PromotMoreGamesList");
+}
+
+}  // namespace
 
 void RegisterServicesTypes(engine::TypeRegistry& registry) {
     RegisterBannerOptionTypes(registry);
@@ -65,7 +115,7 @@ void RegisterServicesTypes(engine::TypeRegistry& registry) {
     registry.Register<MoreGameButton>();
     registry.Register<MoreGameAnimation>();
     registry.Register<houseadnew>();
-    registry.Register<PromotScrollListPageSelect>();
+    registry.Register<PromotScrollListPageSelect>("PromotScrollListPageSelect");
     using namespace PromotSystem;
     engine::RegisterEnum<PromotResourceType>({{"Icon", PromotResourceType::Icon},
                                               {"InterstitialHouseAd", PromotResourceType::InterstitialHouseAd},
@@ -77,4 +127,5 @@ void RegisterServicesTypes(engine::TypeRegistry& registry) {
                                               {"IOS", PromotPlatformType::IOS},
                                               {"Android_TapTap", PromotPlatformType::Android_TapTap}});
     registry.Register<PromotSystemManagers>();
+    RegisterPromotViewTypes(registry);
 }

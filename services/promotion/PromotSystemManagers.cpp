@@ -125,6 +125,7 @@ void PromotSystemManagers::Init(bool forceClearAll) {
         if (engine::Application::isEditor()) simulateInstallInEditor = false;
     }
     readiness.ResetRefresh();
+    ResetDisplays();
     if (forceClearAll) promotFlag = PromotResponseBodyPromotFlag{};
     hasRetryRequestPromotFlag = false;
     hasRetryRequestPromotList = false;

@@ -14,8 +14,13 @@
 #include "services/promotion/PromotEventQueue.h"
 #include "services/promotion/PromotReadiness.h"
 #include "services/promotion/protocol/PromotRecords.h"
+#include "services/promotion/views/PromotBanner.h"
 
 namespace PromotSystem {
+
+class PromotMoregames;
+class PromotInterstital;
+class PromotFullScreenInterstital;
 
 // One pending list request of a view; dropped unanswered when its object goes away.
 struct GetGameInfoRequest {
@@ -157,6 +162,38 @@ public:
     void AddNewResourceLoad(PromotResourceType type) { readiness.AddNewResourceLoad(type); }
     void FreshResourceReadyGameList(bool forceFresh) { readiness.FreshResourceReadyGameList(forceFresh); }
 
+    // True while any of the manager's lists holds this very game record.
+    bool HoldsGame(const PromotGame& game) const;
+
+    // ---- displays: the house banner, the two house interstitials and the more-games window ----
+    engine::Ref<PromotBanner> currentPromotBannerItem;
+    std::vector<engine::Ref<engine::GameObject>> lockBannerItems;
+    static inline bool isBannerWantShowNow = false;
+    static inline PromotBannerShowOptions preBannerShowOptions;
+    engine::Ref<PromotInterstital> currentPromotInterstital;
+    engine::Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
+    engine::Ref<PromotMoregames> currentPromotMoregames;
+
+    void LoadBanner(const PromotBannerShowOptions& options) { LoadBanner(options, false); }
+    void LoadBanner(const PromotBannerShowOptions& options, bool hide);
+    void ShowBannerAd() { ShowBannerAd(preBannerShowOptions); }
+    void ShowBannerAd(const PromotBannerShowOptions& options);
+    void HideBannerAd();
+    void DestroyBannerAd();
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
+    static bool IsInShowingBanner();
+    void ShowInterstitialAds();
+    void ShowFullScreenInterstitialAds();
+    // The publisher's store page (true when a link opened), else the more-games window (true).
+    bool OpenPromotMoreGames(bool isPublisher);
+    bool OpenGameMarketPage();
+    bool InShowingPromotMoregames() const;
+    bool InShowingInterstitalTypePromotItem() const;
+    static bool CompareShowOptions(const PromotBannerShowOptions& a, const PromotBannerShowOptions& b);
+    static void CopyShowOptions(PromotBannerShowOptions& target, const PromotBannerShowOptions& value);
+    static std::string GetOptionsInfo(const PromotBannerShowOptions& options);
+
     // Statistics.
     void AddClickEvent(const PromotEventSource& item);
     void AddDisplayedEvent(const PromotEventSource& item) { AddDisplayedEvent(item, false); }
@@ -181,6 +218,9 @@ private:
     void CheckAndRemoveInstallGames();
     void ResponsePromotGameInfos();
     void ResponseUnPromotGameInfos();
+    // Drops destroyed lock holders; true while any remains.
+    bool IsBannerLocked();
+    void ResetDisplays();
     void KeepGamesWithTypes(PromotGameList& games, const std::vector<PromotResourceType>& types) const;
 
     static inline engine::Ref<PromotSystemManagers> instance;

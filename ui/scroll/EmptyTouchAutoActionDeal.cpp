@@ -16,7 +16,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/graphics/Text.h"
 #include "kits/tween/UiTweens.h"
-#include "services/promotion/PromotScrollListPageSelect.h"
+#include "services/promotion/lists/PromotScrollListPageSelect.h"
 
 namespace {
 

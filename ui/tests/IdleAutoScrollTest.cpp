@@ -10,7 +10,7 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
-#include "services/promotion/PromotScrollListPageSelect.h"
+#include "services/promotion/lists/PromotScrollListPageSelect.h"
 #include "ui/scroll/EmptyTouchAutoActionDeal.h"
 #include "ui/tests/UiTestSupport.h"
 
@@ -31,6 +31,7 @@ protected:
         pager = list->AddComponent<PromotScrollListPageSelect>();
         pager->SetMaxPageValue(pages);
         pager->SetAndClampNowPageIndex(startPage);
+        pager->Init();  // the selector announces its page once at first use; only the steps count here
         pager->pageChangeEvent.AddListener([this] { pagesSeen.push_back(pager->nowPage()); });
         auto* idle = root->AddComponent<EmptyTouchAutoActionDeal>();
         idle->FindReferences();
