@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "services/AnalyticsEvent.h"
+#include "services/screens/MoreGameButton.h"
 
 void ExitGame::Start() {
     AnalyticsEvent::LogEventCount(menuAnalyticsName + " display times {0}");
@@ -32,8 +33,8 @@ void ExitGame::No() {
 
 void ExitGame::ShowMoreGame() {
     LogButtonClickEvent("moregames");
-    // The maker's more-games list belongs to the promotion client; until it exists the tap only
-    // counts and closes the dialog.
+    // The dialog's kinds are the services' kinds, value for value.
+    MoreGameButton::OpenMoreGames(moreGamesPublisherPageFlag, static_cast<::MoreGameDialogType>(dialogType), "");
     engine::Destroy(gameObject());
 }
 

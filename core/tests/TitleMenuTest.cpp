@@ -144,6 +144,14 @@ TEST_F(TitleMenuTest, TheBackKeyOpensOneExitDialogAndYesQuits) {
     tw.Step();
     EXPECT_FALSE(engine::GameObject::Find("ExitGame"));
     EXPECT_FALSE(engine::Application::quitRequested());
+    // Without promoted games the more-games entry opens the publisher page, and closes the dialog.
+    input.PressBack();
+    tw.Step(2);
+    const size_t links = engine::Application::openedURLs().size();
+    Press("ExitGame/Body/MoreGames");
+    tw.Step();
+    EXPECT_FALSE(engine::GameObject::Find("ExitGame"));
+    EXPECT_EQ(engine::Application::openedURLs().size(), links + 1);
     input.PressBack();
     tw.Step(2);
     Press("ExitGame/Body/Yes");
