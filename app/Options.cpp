@@ -32,6 +32,8 @@ const char* UsageText() {
            "  --data-dir DIR  keep stored settings and files in DIR\n"
            "  --autoplay      let the scripted player play: through the menus from build scene 0,\n"
            "                  only the level of the scene with --scene\n"
+           "  --level N       with --autoplay: play career level N alone\n"
+           "  --car KEY       with --autoplay: drive the car KEY (car1 ... car8) in that level\n"
            "  --log FILE      append the log to FILE\n"
            "  --screenshot FILE  save a PNG of the screen after the last frame\n"
            "  --resources DIR    read the game's resources from DIR\n";
@@ -78,10 +80,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--resources") {
             if (!value(o.resources)) return std::nullopt;
+        } else if (a == "--level") {
+            long n;
+            if (!value(v)) return std::nullopt;
+            if (!ParseLong(v, n) || n < 1) return error = "--level takes a level number from 1", std::nullopt;
+            o.level = n;
+        } else if (a == "--car") {
+            if (!value(o.car)) return std::nullopt;
+            if (o.car.empty()) return error = "--car takes a car key", std::nullopt;
         } else {
             error = "unknown flag " + a;
             return std::nullopt;
         }
     }
+    if ((o.level || !o.car.empty()) && !o.autoplay)
+        return error = "--level and --car choose what --autoplay plays", std::nullopt;
+    if ((o.level || !o.car.empty()) && !o.scene.empty() && o.scene != "ingame")
+        return error = "--level and --car play in the scene ingame", std::nullopt;
     return o;
 }

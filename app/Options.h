@@ -15,6 +15,8 @@ struct Options {
     std::string logFile;
     std::string screenshot;  // a PNG of the last frame, written when the run ends
     std::string resources;   // the resource folder; found from the executable when empty
+    std::optional<long> level;  // with --autoplay: this career level alone ...
+    std::string car;            // ... driven with this car (its record key)
 };
 
 // Parses argv; on a bad flag returns nothing and fills `error`.

@@ -75,6 +75,30 @@ bool UseResources(const Options& options) {
     return true;
 }
 
+// --level / --car: the level and car the scripted player plays. Checked before the save is
+// touched; then stored as the menus would store a choice (the current level and car).
+bool CheckLevelAndCar(Options& options) {
+    if (!options.level && options.car.empty()) return true;
+    auto exists = [](const std::string& path) {
+        return engine::Resources::IsSafePath(path) && engine::Resources::Resolve(path, {".json"}).has_value();
+    };
+    if (options.level && !exists("Level/Level" + std::to_string(*options.level))) {
+        std::fprintf(stderr, "parkway: there is no career level %ld\n", *options.level);
+        return false;
+    }
+    if (!options.car.empty() && !exists("Bus/" + options.car)) {
+        std::fprintf(stderr, "parkway: there is no car %s\n", options.car.c_str());
+        return false;
+    }
+    options.scene = "ingame";
+    return true;
+}
+
+void StoreLevelAndCar(const Options& options) {
+    if (options.level) engine::Prefs::SetInt("UserData_nowlevel", static_cast<int>(*options.level));
+    if (!options.car.empty()) engine::Prefs::SetString("UserData_nowcar", options.car);
+}
+
 bool SaveScreenshot(const std::string& file) {
     const std::filesystem::path target = std::filesystem::absolute(file);
     if (!engine::ScreenCapture::CaptureScreenshot(target)) return false;
@@ -185,11 +209,12 @@ int main(int argc, char** argv) {
     if (!options->logFile.empty() && !engine::SetLogFile(options->logFile))
         engine::LogError("Could not open the log file " + options->logFile);
     if (options->autoplay) autoplay::Prepare(*options);
-    if (!UseResources(*options)) return 2;
+    if (!UseResources(*options) || !CheckLevelAndCar(*options)) return 2;
 
     engine::DataFolderLock dataFolderLock;
     if (!LockDataFolder(*options, dataFolderLock)) return 1;
     OpenStoredSettings();
+    StoreLevelAndCar(*options);
     app::ReportStoreWritesIfAsked();
     engine::DesktopOpener::Install();
     kits::AnalyticsSdk::SetLogFile(engine::Application::persistentDataPath() / "analytics.jsonl");

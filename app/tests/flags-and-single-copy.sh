@@ -11,7 +11,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for flags in '--data-dir ""' '--frames 99999999999999999999999' '--frames -1' '--resources /no/such/folder'; do
+for flags in '--data-dir ""' '--frames 99999999999999999999999' '--frames -1' '--resources /no/such/folder' \
+    '--level 2' '--autoplay --level 0' '--autoplay --level 999' '--autoplay --car ../Level/Level1' \
+    '--autoplay --car nosuchcar' '--autoplay --car ""' '--autoplay --level 2 --scene Garage'; do
     eval "\"$parkway\" --headless --fixed-dt 0.02 $flags" > /dev/null 2> "$dir/err.txt"
     code=$?
     [[ $code -eq 2 ]] || fail "parkway $flags exited with $code, expected 2 (a refused flag)"
