@@ -7,6 +7,8 @@
 #include "engine/serialize/AssetCodec.h"
 #include "engine/serialize/Instantiate.h"
 #include "services/SDKManager.h"
+#include "services/promotion/PromotSystemManagers.h"
+#include "services/promotion/screen/PromotMoreGamesList.h"
 
 void CheckExitGame::Update() {
     if (!exitGameTemplate)
@@ -14,7 +16,11 @@ void CheckExitGame::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     if (engine::SceneManager::GetActiveScene().name.find("Loading") != std::string::npos) return;
     if (exitGameInstance) return;
-    // The promotion client's more-games views are not on screen until that client exists.
+    // A more-games view on screen takes the back key itself.
+    auto* promotion = engine::FindObjectOfType<PromotSystem::PromotSystemManagers>();
+    if (promotion && promotion->InShowingPromotMoregames()) return;
+    PromotSystem::PromotMoreGamesList* list = PromotSystem::PromotMoreGamesList::Existing();
+    if (list && list->InShowingPromotMoregameList()) return;
     if (showAdaBeforeDialog) SDKManager::ShowInterstitialAdByCheckAllAdTypes(false, "", true);
     if (!exitGameTemplate) return;
     engine::GameObject* dialog = engine::Instantiate(exitGameTemplate);

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "kits/KitTypes.h"
 #include "kits/notify/NotificationCenter.h"
+#include "services/promotion/screen/PromotMoreGamesList.h"
 #include "levels/modes/ModeInfo.h"
 #include "ui/UITween.h"
 #include "ui/menus/TopBarW.h"
@@ -157,6 +158,23 @@ TEST_F(TitleMenuTest, TheBackKeyOpensOneExitDialogAndYesQuits) {
     Press("ExitGame/Body/Yes");
     EXPECT_TRUE(engine::Application::quitRequested());
     EXPECT_TRUE(tw.log().Contains("Application.Quit ();"));
+}
+
+TEST_F(TitleMenuTest, TheBackKeyIsLeftToAMoreGamesListOnScreen) {
+    PromotSystem::PromotMoreGamesList* list = PromotSystem::PromotMoreGamesList::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->rootItem);
+    list->rootItem->SetActive(true);
+    ASSERT_TRUE(list->InShowingPromotMoregameList());
+    engine::ScriptedInput& input = engine::ScriptedInput::Install();
+    input.PressBack();
+    tw.Step(2);
+    EXPECT_FALSE(engine::GameObject::Find("ExitGame"));
+
+    list->rootItem->SetActive(false);
+    input.PressBack();
+    tw.Step(2);
+    EXPECT_TRUE(engine::GameObject::Find("ExitGame"));
 }
 
 }  // namespace
