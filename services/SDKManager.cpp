@@ -333,7 +333,7 @@ void SDKManager::CheckPromotBannerState(engine::GameObject* forcingObject) {
         }
     }
     const bool unchanged = CheckBannerOptions(AdNetworkManager::preBannerPosition(),
-                                              AdNetworkManager::preBannerSize(), house.SharedBannerOptions());
+                                              AdNetworkManager::preBannerSize(), HouseAds::SharedBannerOptions());
     if ((!unchanged || !house.IsBannerShowing()) && house.IsBannerReady()) house.ShowBanner();
 }
 
@@ -379,9 +379,14 @@ void SDKManager::OpenGameList(MoreGameDialogType dialogType) {
     engine::Log("OpenGameList");
     PromotSystem::PromotSystemManagers* promotion = Promotion();
     if (!promotion || !promotion->enablePromot()) return;
-    // The more-games views belong to the promotion displays; the list's way out when it cannot
-    // show is the publisher page.
-    if (dialogType == MoreGameDialogType::SplashMoreGameList && !IsMoreGamesListReady()) GoToPublisherPage();
+    if (dialogType == MoreGameDialogType::SplashMoreGameList) {
+        // A list that does not become ready in time gives way to the publisher page.
+        HouseAds::Current().ShowMoreGamesList([] {
+            if (SDKManager* sdk = instance.get()) sdk->GoToPublisherPage();
+        });
+    } else {
+        HouseAds::Current().OpenMoreGamesWindow();
+    }
 }
 
 void SDKManager::UnLockBanner(engine::GameObject* item) {

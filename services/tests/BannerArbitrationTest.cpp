@@ -31,7 +31,7 @@ public:
     void ShowBanner() override {
         showing = true;
         ++shows;
-        shownWith = SharedBannerOptions();
+        shownWith = HouseAds::SharedBannerOptions();
     }
     void HideBanner() override { showing = false; }
 };
@@ -52,7 +52,10 @@ protected:
         net().Configure(settings);
         tw.StepSeconds(1.0);  // the start-up loads: a hidden default banner
     }
-    void TearDown() override { net().Reset(); }
+    void TearDown() override {
+        net().Reset();
+        HouseAds::SharedBannerOptions() = {};  // shared by the whole run
+    }
     static kits::LocalAdNetwork& net() { return kits::LocalAdNetwork::Get(); }
 
     // A component configured before its object wakes, as a template would set it.

@@ -225,3 +225,21 @@ TEST_F(ScreenServicesTest, WithAListTheIconPlaysEveryPeriodAndALateEndFindsItGon
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenServicesTest, TheMoreGamesViewsAreThePromotionClientsAndAListNeverReadyGivesWayToThePublisher) {
+    PromotSystem::PromotSystemManagers* promotion = PromotSystem::PromotSystemManagers::Instance();
+    promotion->setEnablePromot(true);
+    promotion->promotGames.push_back(std::make_shared<PromotSystem::PromotResponseBodyGameInfoAndResource>());
+    MoreGameButton::OpenMoreGames(false, MoreGameDialogType::TapSperatorMoreGame, "");
+    EXPECT_TRUE(promotion->InShowingPromotMoregames());
+
+    MoreGameButton::OpenMoreGames(false, MoreGameDialogType::SplashMoreGameList, "");
+    EXPECT_TRUE(engine::Application::openedURLs().empty()) << "the list is given its time first";
+    tw.StepSeconds(15.0);
+    ASSERT_FALSE(engine::Application::openedURLs().empty());
+    EXPECT_EQ(engine::Application::openedURLs().back(), PublisherSearch());
+}
+
+}  // namespace
