@@ -1,5 +1,7 @@
 #include "engine/resources/ImageCodec.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -49,6 +51,39 @@ std::vector<std::uint8_t> TopFirstBytes(int width, int height, const std::vector
     return rows;
 }
 
+// Every PNG chunk must fit in what is left of the file. The decoder grows its buffer to a chunk's
+// declared length before reading it, so a 100-byte file claiming a 2 GB chunk would take 2 GB.
+// Empty pixel-data chunks are legal but carry nothing, and the decoder copies an empty one into
+// the buffer it has not made yet (a null pointer): they are left out of what it gets.
+std::optional<std::vector<std::uint8_t>> CheckedPng(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return bytes;  // the decoder refuses it
+    std::vector<std::uint8_t> kept(bytes.begin(), bytes.begin() + 8);
+    kept.reserve(bytes.size());
+    size_t at = 8;
+    while (bytes.size() - at >= 8) {
+        const std::uint32_t length = (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+                                     (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        const size_t left = bytes.size() - at - 8;  // after the length and the type
+        if (length > left || left - length < (end ? 0u : 4u)) {
+            *error = "a PNG chunk is longer than the file";
+            return std::nullopt;
+        }
+        const size_t chunk = std::min(left, static_cast<size_t>(length) + 4) + 8;  // with its CRC
+        if (end) {
+            kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+            return kept;
+        }
+        if (!(length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0))
+            kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at + chunk));
+        at += chunk;
+    }
+    kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+    return kept;
+}
+
 }  // namespace
 
 std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes, int maxSide, std::int64_t maxPixels,
@@ -58,10 +93,12 @@ std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes, int maxSide,
         return std::nullopt;
     }
     if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes, maxSide, maxPixels, error);
-    const int length = static_cast<int>(bytes.size());
+    const std::optional<std::vector<std::uint8_t>> png = CheckedPng(bytes, error);
+    if (!png) return std::nullopt;
+    const int length = static_cast<int>(png->size());
     int width = 0, height = 0, fileChannels = 0;
     // Checked before decoding so a tiny file claiming a huge image cannot exhaust memory.
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &fileChannels)) {
+    if (!stbi_info_from_memory(png->data(), length, &width, &height, &fileChannels)) {
         *error = std::string("not a PNG or JPEG (") + stbi_failure_reason() + ")";
         return std::nullopt;
     }
@@ -70,7 +107,7 @@ std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes, int maxSide,
         *error = "image size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
         return std::nullopt;
     }
-    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &fileChannels, 4);
+    stbi_uc* decoded = stbi_load_from_memory(png->data(), length, &width, &height, &fileChannels, 4);
     if (decoded == nullptr) {
         *error = std::string("decode failed (") + stbi_failure_reason() + ")";
         return std::nullopt;

@@ -32,6 +32,16 @@ TEST(Texture2D, DecodedRowZeroIsTheBottomOfTheImage) {
     EXPECT_EQ(Color32(texture.GetPixel(0, 1)), kRed);
 }
 
+// An empty pixel-data chunk is legal and carries nothing: the picture is the same.
+TEST(Texture2D, AnEmptyDataChunkBeforeThePixelsChangesNothing) {
+    Bytes withEmptyChunk = kHandMadePng;
+    const Bytes emptyChunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+    withEmptyChunk.insert(withEmptyChunk.begin() + 33, emptyChunk.begin(), emptyChunk.end());
+    Texture2D texture;
+    ASSERT_TRUE(texture.LoadImage(withEmptyChunk));
+    EXPECT_EQ(texture.GetPixels32(), (std::vector<Color32>{kBlue, kWhite, kRed, kGreen}));
+}
+
 TEST(Texture2D, PngRoundTripIsPixelExact) {
     Texture2D texture(3, 2);
     for (int y = 0; y < 2; ++y)
@@ -96,6 +106,8 @@ TEST(Texture2D, RefusesDataThatIsNotAnImage) {
     huge[16] = 0x7f;  // IHDR width ~2 billion; must be refused before any allocation
     Bytes noDimensions = kHandMadePng;
     noDimensions[19] = 0;  // width 0
+    Bytes hugeChunk = kHandMadePng;
+    hugeChunk[33] = 0x7f;  // the pixel data chunk claims 2 GB of a 69-byte file
     const std::vector<std::pair<const char*, Bytes>> cases = {
         {"empty", {}},
         {"text", {'h', 'e', 'l', 'l', 'o'}},
@@ -106,6 +118,7 @@ TEST(Texture2D, RefusesDataThatIsNotAnImage) {
         {"JPEG with an oversized Huffman table", hugeHuffmanTable},
         {"JPEG of absurd size", hugeJpeg},
         {"JPEG start only", {0xFF, 0xD8, 0xFF}},
+        {"PNG chunk longer than the file", hugeChunk},
     };
     for (const auto& [label, bytes] : cases) {
         Texture2D texture(1, 1);
@@ -116,6 +129,11 @@ TEST(Texture2D, RefusesDataThatIsNotAnImage) {
         EXPECT_EQ(texture.width, 1) << label;
         EXPECT_EQ(texture.GetPixel(0, 0), Color::red()) << label;
     }
+    // Refused from the chunk header, before the decoder takes memory for the claimed length.
+    engine::LogCapture capture;
+    Texture2D texture;
+    texture.LoadImage(hugeChunk);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "a PNG chunk is longer than the file"));
 }
 
 TEST(Texture2D, PixelAccessClampsAndIgnoresOutOfRangeWrites) {
