@@ -37,6 +37,10 @@ std::optional<Json> ReadMember(const fs::path& file, std::string_view member) {
     } catch (const Json::parse_error& e) {
         LogError(file.string() + ":" + std::to_string(LineOf(*text, e.byte)) + ": not valid JSON");
         return std::nullopt;
+    } catch (const Json::exception& e) {
+        // Valid syntax the reader still refuses (a number too large for any type).
+        LogError(file.string() + ": not readable JSON (" + std::string(e.what()) + ")");
+        return std::nullopt;
     }
     if (!root.is_object() || !root.contains(member) || !root[std::string(member)].is_object()) {
         LogError(file.string() + ": has no \"" + std::string(member) + "\" object");

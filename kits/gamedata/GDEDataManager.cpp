@@ -61,6 +61,10 @@ bool GDEDataManager::InitFromText(std::string_view text, std::string_view label)
     } catch (const engine::Json::parse_error& e) {
         engine::LogError("GDEDataManager: " + std::string(label) + " is not valid JSON: " + e.what());
         return false;
+    } catch (const engine::Json::exception& e) {
+        // Valid syntax the reader still refuses (a number too large for any type): found by fuzzing.
+        engine::LogError("GDEDataManager: " + std::string(label) + " is not readable JSON: " + e.what());
+        return false;
     }
     if (!document.is_object()) {
         engine::LogError("GDEDataManager: " + std::string(label) + " is not a JSON object");

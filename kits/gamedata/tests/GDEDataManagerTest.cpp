@@ -87,6 +87,9 @@ TEST_F(GDEDataManagerTest, FailedInitLeavesNoRecords) {
     EXPECT_FALSE(GDEDataManager::isInitialised());
     EXPECT_TRUE(GDEDataManager::KeysOfSchema("Probe").empty());
     EXPECT_FALSE(GDEDataManager::InitFromText("[1, 2]"));
+    // Well-formed, but a number past every range: refused, not thrown.
+    EXPECT_FALSE(GDEDataManager::InitFromText(R"({ "car1": { "_gdeSchema": "Car", "price": 7e777 } })"));
+    EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "is not readable JSON"));
     EXPECT_FALSE(GDEDataManager::Init("no/such/data"));
     EXPECT_FALSE(GDEDataManager::Init("gde_data", true));
     EXPECT_TRUE(tw.log().Contains(LogLevel::Error, "enciphered data is not supported"));
