@@ -27,8 +27,11 @@ for _ in $(seq 50); do [[ -s "$dir/display" ]] && break; sleep 0.1; done
 [[ -s "$dir/display" ]] || { echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$dir/display")"
 
+# PARKWAY_PRELOAD: libraries loaded into the game first (the sanitizer build keeps the GL driver).
+run=("$parkway")
+[[ -n "${PARKWAY_PRELOAD:-}" ]] && run=(env "LD_PRELOAD=$PARKWAY_PRELOAD" "$parkway")
 # Frames run on a fixed step, so the run's length in frames is known; 900 frames leave time to click.
-"$parkway" --scene ingame --frames 900 --fixed-dt 0.0166667 --data-dir "$dir/data" --log "$dir/log.txt" \
+"${run[@]}" --scene ingame --frames 900 --fixed-dt 0.0166667 --data-dir "$dir/data" --log "$dir/log.txt" \
   --screenshot "$dir/shot.png" > "$dir/out.txt" 2>&1 &
 game_pid=$!
 
