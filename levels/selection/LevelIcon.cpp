@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
+#include "levels/rule/LevelSeams.h"
 #include "kits/tween/TransformTweens.h"
 #include "kits/tween/Tweens.h"
 #include "kits/tween/UiTweens.h"
@@ -92,6 +93,7 @@ void LevelIcon::PlayGetCupAnim() {
         if (!self) return;
         SoundSetting::PlaySound("VS");
         if (self->starRoot) self->starRoot->SetActive(false);
+        if (self->cup) LevelSeams::Current().PlayCelebration(self->cup->transform()->position(), self->transform());
     });
 }
 

@@ -8,10 +8,10 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/graphics/Text.h"
 #include "kits/notify/NotificationCenter.h"
-#include "kits/tween/TransformTweens.h"
 #include "levels/selection/LevelAndScenePanelControl.h"
 #include "levels/selection/LevelListMaker.h"
 #include "levels/selection/SceneButton.h"
+#include "ui/anim/UnlockAnimate.h"
 
 void SceneSelect::Awake() {
     single = this;
@@ -50,16 +50,12 @@ void SceneSelect::FreashInfo(kits::Notification notification) {
 }
 
 void SceneSelect::Sake() {
-    Pop(nowButton.get());
+    Shake(nowButton.get());
 }
 
-void SceneSelect::Pop(engine::Component* button) {
+void SceneSelect::Shake(engine::Component* button) {
     if (!button) return;
-    // The unlock icons' pop: half the size, back in half a second.
-    engine::Transform* t = button->transform();
-    const engine::Vector3 scale = t->localScale();
-    t->SetLocalScale(scale * 0.5f);
-    kits::TweenScale(t, scale, 0.5f).SetUpdate(false).SetOwner(button);
+    if (auto* pop = button->GetComponent<UnlockAnimate>()) pop->shake();
 }
 
 void SceneSelect::OnBack() {

@@ -31,8 +31,8 @@ public:
     // Hands the map records to the unlock-all offer, which shows while a map is locked.
     void FreshUnlockAllItem();
     void Sake();
-    // The shake of a map button that cannot be entered yet.
-    static void Pop(engine::Component* button);
+    // The pop of a map button's unlock icons: the map cannot be entered yet.
+    static void Shake(engine::Component* button);
     void OnBack();
     // Opens the chosen map's levels; a locked chosen map shakes instead.
     void OnNext();

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/widgets/Button.h"
@@ -30,6 +31,8 @@
 #include "economy/unlock/UnlockAllItems_Scenes.h"
 #include "economy/unlock/UnlockTypePanel.h"
 #include "ui/UITween.h"
+#include "ui/anim/UiAnimation.h"
+#include "ui/anim/UIParticlesManage.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 
 namespace {
@@ -96,8 +99,14 @@ TEST_F(MapLevelSelectTest, ALockedMapIsChosenButNeverEnteredAndTooFewCoinsAsk) {
     locked->OnClick();
     EXPECT_EQ(User()->nowScene.get(), locked->data->Key());
     EXPECT_FALSE(LevelAndScenePanelControl::instance()->isShow);
-    screen->OnNext();  // a locked choice shakes instead of entering
+    engine::Transform* view = locked->view->transform();
+    const engine::Vector3 viewScale = view->localScale();
+    screen->OnNext();  // a locked choice pops its unlock icons instead of entering
     EXPECT_FALSE(LevelAndScenePanelControl::instance()->isShow);
+    tw.Step();
+    EXPECT_LT(view->localScale().x, 0.9f * viewScale.x);
+    tw.StepSeconds(1);
+    EXPECT_NEAR(view->localScale().x, viewScale.x, 1e-3);
 
     User()->money = locked->data->money.get() - 1;
     locked->OnBuy();
@@ -219,9 +228,20 @@ TEST_F(MapLevelSelectTest, AThreeStarCupAnimatesOnlyTheFirstTime) {
     LevelIcon* icon = Icon(1);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->cup->activeSelf());
+    // A celebration burst to play under the icon once the cup has landed.
+    engine::GameObject* burst = engine::GameObject::Create("Congratulation");
+    burst->SetActive(false);
+    burst->AddComponent<engine::RectTransform>();
+    burst->AddComponent<engine::Image>();
+    auto* frames = burst->AddComponent<UiAnimation>();
+    frames->lSprites = {std::make_shared<engine::Sprite>()};
+    frames->fSep = 5;  // one long frame: the copy is still there when the test looks
+    engine::GameObject::Create("UIParticles")->AddComponent<UIParticlesManage>()->congratulationParticle = frames;
+    const int parts = icon->transform()->childCount();
     tw.StepSeconds(1.5);
     EXPECT_TRUE(icon->cup->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt("levelShowCupAnim1", 0), 1);
+    EXPECT_EQ(icon->transform()->childCount(), parts + 1);
 
     Open();  // a later visit shows the cup at once
     LevelAndScenePanelControl::instance()->Show();

@@ -44,7 +44,7 @@ void SceneSelect::OnNext() {
 }
 
 void SceneSelect::Sake() {
-    ::SceneSelect::Pop(nowButton.get());
+    ::SceneSelect::Shake(nowButton.get());
 }
 
 void SceneSelect::Describe(engine::TypeBuilder<SceneSelect>& t) {
