@@ -24,6 +24,7 @@ RectTransform* RectTransform::parentRect() const {
 void RectTransform::RenewRectStamp() {
     static unsigned long long last = 1;
     rectStamp_ = ++last;
+    ++layoutGeneration_;
 }
 
 Rect RectTransform::rect() const {
@@ -113,6 +114,7 @@ void RectTransform::ParentRectChanged() {
 }
 
 void RectTransform::OnTransformChanged() {
+    ++layoutGeneration_;  // every pose change of a rect transform passes here, its own applies too
     if (applying_) return;
     RenewRectStamp();  // a new parent may bring a new parent size
     if (!synced_)

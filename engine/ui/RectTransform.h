@@ -54,6 +54,11 @@ public:
     // The parent's RectTransform; null under a plain Transform (which counts as a zero rect).
     RectTransform* parentRect() const;
 
+    // Renewed by every change of any rect transform's pose or rect: a cache of screen rects made
+    // under one value holds while the value stays (what moves above the top rect transforms is
+    // the cache's own to check).
+    static unsigned long long layoutGeneration() { return layoutGeneration_; }
+
     static void Describe(TypeBuilder<RectTransform>& t);
 
 protected:
@@ -85,6 +90,7 @@ private:
 
     // Renewed whenever anchors, pivot, size, parent or the parent's size may have changed.
     void RenewRectStamp();
+    static inline unsigned long long layoutGeneration_ = 1;
     unsigned long long rectStamp_ = 1;
     struct RectCache {
         unsigned long long stamp = 0, parentStamp = 0;

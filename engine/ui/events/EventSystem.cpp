@@ -102,10 +102,10 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) con
         std::vector<int> path;
     };
     std::vector<Hit> hits;
-    for (Graphic* g : registry->graphics()) {
-        if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    hitRects_.ForEachCandidate(world_, *registry, p, [&](Graphic* g) {
+        if (!g->raycastTarget || !g->isActiveAndEnabled()) return;
         Canvas* canvas = g->canvas();
-        if (!canvas) continue;
+        if (!canvas) return;
         if (!lastCanvas || lastCanvas->canvas != canvas) {
             lastCanvas = nullptr;
             for (const CanvasInfo& info : canvases)
@@ -117,11 +117,11 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) con
             }
         }
         const CanvasInfo& info = *lastCanvas;
-        if (!info.eligible) continue;
+        if (!info.eligible) return;
         RectTransform* rt = g->rectTransform();
         Vector3 world;
-        if (!rt || !HitsRect(*rt, p, world)) continue;
-        if (!g->IsRaycastLocationValid(p) || !PassesGroupsAndMasks(*g, p)) continue;
+        if (!rt || !HitsRect(*rt, p, world)) return;
+        if (!g->IsRaycastLocationValid(p) || !PassesGroupsAndMasks(*g, p)) return;
         RaycastResult r;
         r.gameObject = g->gameObject();
         r.graphic = g;
@@ -129,7 +129,7 @@ void EventSystem::RaycastAll(Vector2 p, std::vector<RaycastResult>& results) con
         r.worldPosition = world;
         r.sortingOrder = info.order;
         hits.push_back({r, HierarchyPath(g->transform())});
-    }
+    });
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
         return std::lexicographical_compare(b.path.begin(), b.path.end(), a.path.begin(), a.path.end());

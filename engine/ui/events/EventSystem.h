@@ -12,6 +12,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/events/HitRectCache.h"
 #include "engine/ui/events/PointerEventData.h"
 
 namespace engine {
@@ -89,6 +90,7 @@ private:
     Vector2 lastMousePosition_;
     bool haveMousePosition_ = false;
     mutable std::vector<RaycastResult> scratch_;
+    mutable HitRectCache hitRects_;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ void GraphicRegistry::Add(Graphic* graphic) {
     if (graphic->registrySlot_ >= 0) return;
     graphic->registrySlot_ = static_cast<long>(graphics_.size());
     graphics_.push_back(graphic);
+    ++version_;
 }
 
 void GraphicRegistry::Remove(Graphic* graphic) {
@@ -30,6 +31,7 @@ void GraphicRegistry::Remove(Graphic* graphic) {
     last->registrySlot_ = slot;
     graphics_.pop_back();
     graphic->registrySlot_ = -1;
+    ++version_;
 }
 
 void GraphicRegistry::StartFading(Graphic* graphic) {

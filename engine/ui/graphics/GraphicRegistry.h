@@ -21,6 +21,8 @@ public:
     void Remove(Graphic* graphic);
     // In no particular order; entries may be null (removed during a pass).
     const std::vector<Graphic*>& graphics() const { return graphics_; }
+    // Renewed by every Add and Remove.
+    unsigned version() const { return version_; }
 
     void StartFading(Graphic* graphic);
 
@@ -30,6 +32,7 @@ private:
     World& world_;
     int hook_ = 0;
     std::vector<Graphic*> graphics_;
+    unsigned version_ = 0;
     std::vector<Ref<Graphic>> fading_;
 };
 

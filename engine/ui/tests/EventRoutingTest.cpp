@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +91,48 @@ TEST_F(EventRoutingTest, AClickGoesThroughAnImageThatIsNoRaycastTarget) {
     cover->raycastTarget = true;
     ClickAt({150, 150});
     EXPECT_EQ(clicks, 1) << "a raycast target on top takes the click";
+}
+
+TEST_F(EventRoutingTest, TapsFollowEveryWayAButtonCanMoveChangeComeOrGo) {
+    // The pointer's hit test keeps the screen's rects between frames; each change below must
+    // reach it before the next tap. The button starts at (100, 100) sized 200 x 100.
+    int clicks = 0;
+    RectTransform* panel = MakeBox("panel", canvas->transform(), 0, 0, 1280, 720);
+    GameObject* holder = GameObject::Create("holder");  // a plain transform between rects
+    holder->transform()->SetParent(panel, false);
+    Button* button = CountingButton("button", holder->transform(), clicks);
+    auto* rt = button->GetComponent<RectTransform>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 hit, miss;
+    };
+    const std::vector<Step> steps = {
+        {"anchored position", [&] { rt->SetAnchoredPosition({500, 100}); }, {550, 150}, {150, 150}},
+        {"size", [&] { rt->SetSizeDelta({400, 100}); }, {850, 150}, {950, 150}},
+        {"parent rect moved", [&] { panel->SetAnchoredPosition({0, 300}); }, {550, 450}, {550, 150}},
+        {"plain transform moved", [&] { holder->transform()->SetLocalPosition({-400, 0, 0}); }, {150, 450}, {550, 450}},
+        {"scale", [&] { rt->SetLocalScale({0.5f, 1, 1}); }, {250, 450}, {350, 450}},
+    };
+    for (const Step& step : steps) {
+        ClickAt({1, 1});  // a tap that hits nothing, after which the change comes
+        step.change();
+        const int before = clicks;
+        ClickAt(step.miss);
+        EXPECT_EQ(clicks, before) << step.what << ": the old place";
+        ClickAt(step.hit);
+        EXPECT_EQ(clicks, before + 1) << step.what << ": the new place";
+    }
+
+    int second = 0;
+    ClickAt({1, 1});
+    Button* late = CountingButton("late", canvas->transform(), second);
+    late->GetComponent<RectTransform>()->SetAnchoredPosition({900, 600});
+    ClickAt({950, 650});
+    EXPECT_EQ(second, 1) << "a button made after the last tap";
+    DestroyImmediate(late->gameObject());
+    ClickAt({950, 650});
+    EXPECT_EQ(second, 1) << "a destroyed button";
 }
 
 TEST_F(EventRoutingTest, APanelScaledToNothingTakesNoClick) {
