@@ -11,12 +11,25 @@
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/dialogs/PPAdderCanvas.h"
 #include "economy/garage/Garage.h"
+#include "economy/gift/ButtonScaleTween_FlyReward.h"
+#include "economy/gift/DialogPanel_FlyReward.h"
+#include "economy/gift/FlyFollowSpline.h"
+#include "economy/gift/FlyRewardControl.h"
+#include "economy/gift/FlyRewards.h"
+#include "economy/gift/FlyRewardsDemo.h"
+#include "economy/gift/WatchAdWitchTwoStates_FlyReward.h"
 #include "economy/garage/GarageUnlockCheck.h"
 #include "economy/garage/lists/BuyCarControl.h"
 #include "economy/garage/lists/BuyCarItemView.h"
 #include "economy/garage/lists/CarItemsView.h"
 #include "economy/garage/lists/PaintItemControl.h"
 #include "economy/garage/lists/WheelItemControl.h"
+#include "economy/garage/older/CarButtonDrag.h"
+#include "economy/garage/older/CarListView.h"
+#include "economy/garage/older/CarPreviewButton.h"
+#include "economy/garage/older/Garage.h"
+#include "economy/garage/older/ItemBuyButton.h"
+#include "economy/garage/older/ItemListCtrl.h"
 #include "economy/rewards/Coins.h"
 #include "economy/rewards/FinalPosition.h"
 #include "economy/rewards/FlyingMoney.h"
@@ -89,6 +102,17 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<PPSystem>();
     registry.Register<ozm::Garage>();
     registry.Register<GarageUnlockCheck>();
+    engine::RegisterEnum<FlyFollowSpline::UpdateType>({{"Update", FlyFollowSpline::UpdateType::Update},
+                                                       {"LateUpdate", FlyFollowSpline::UpdateType::LateUpdate},
+                                                       {"FixedUpdate", FlyFollowSpline::UpdateType::FixedUpdate}});
+    registry.Register<FlyFollowSpline>();
+    registry.Register<FlyRewards::ActionConfigure>("FlyRewards.ActionConfigure");
+    registry.Register<FlyRewards>();
+    registry.Register<FlyRewardsDemo>();
+    registry.Register<FlyRewardControl>();
+    registry.Register<DialogPanel_FlyReward>();
+    registry.Register<WatchAdWitchTwoStates_FlyReward>();
+    registry.Register<ButtonScaleTween_FlyReward>();
     engine::RegisterEnum<CarItemsView::ItemType>(
         {{"wheel", CarItemsView::ItemType::wheel}, {"paint", CarItemsView::ItemType::paint}});
     registry.Register<BuyCarItemView>();
@@ -96,6 +120,15 @@ void RegisterEconomyTypes(engine::TypeRegistry& registry) {
     registry.Register<BuyCarControl>();
     registry.Register<PaintItemControl>();
     registry.Register<WheelItemControl>();
+    registry.Register<::Garage>();
+    engine::RegisterEnum<ItemBuyButton::ItemType>({{"wheel", ItemBuyButton::ItemType::wheel},
+                                                   {"paint", ItemBuyButton::ItemType::paint},
+                                                   {"board", ItemBuyButton::ItemType::board}});
+    registry.Register<ItemBuyButton>();
+    registry.Register<ItemListCtrl>();
+    registry.Register<CarButtonDrag>();
+    registry.Register<CarListView>();
+    registry.Register<CarPreviewButton>();
     registry.Register<OilAdder>();
     registry.Register<OilSlider>();
     registry.Register<OiShowlPanel>();

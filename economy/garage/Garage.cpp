@@ -10,6 +10,7 @@
 #include "core/sound/SoundSetting.h"
 #include "economy/daily/DailyBonusControl.h"
 #include "economy/dialogs/PPAdderCanvas.h"
+#include "economy/garage/GarageCars.h"
 #include "economy/garage/lists/BuyCarControl.h"
 #include "economy/garage/lists/CarItemsView.h"
 #include "economy/garage/lists/PaintItemControl.h"
@@ -58,24 +59,7 @@ void Post(engine::Component* sender, const char* name) {
 
 void Garage::Awake() {
     single = this;
-    cars.clear();
-    for (const std::string& key : Main::Sington()->GetKeysBySchema("Car")) {
-        if (auto car = GameDataExtensions::TryGetCustom<Car>(key))
-            cars.push_back(std::move(car));
-        else
-            engine::LogError("Garage: no car record " + key, this);
-    }
-    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
-    const std::string chosen = user ? std::string(user->nowcar) : std::string();
-    nowCar = 0;
-    carShows.clear();
-    for (size_t i = 0; i < cars.size(); ++i) {
-        engine::GameObject* model = engine::InstantiatePath(kShowroomFolder + std::string(cars[i]->toshow),
-                                                            busSpace.get());
-        if (model) model->transform()->SetParent(busSpace.get(), false);
-        carShows.emplace_back(model);
-        if (cars[i]->Key() == chosen) nowCar = static_cast<int>(i);
-    }
+    nowCar = LoadGarageCars(this, busSpace.get(), cars, carShows);
 }
 
 void Garage::Start() {
@@ -152,9 +136,7 @@ void Garage::FreashPage() {
         engine::LogWarning("Garage: no car to show", this);
         return;
     }
-    for (auto& model : carShows)
-        if (model && model->activeSelf()) model->SetActive(false);
-    if (engine::GameObject* model = carShows[nowCar].get()) model->SetActive(true);
+    ShowGarageModel(carShows, nowCar);
 
     if (!car->isunlcok) {
         if (!isnowPageLock) {

@@ -37,7 +37,6 @@ namespace ozm {
 class Garage : public SDKComponent {
 public:
     static constexpr int kMaxLevel = 5;
-    static constexpr const char* kShowroomFolder = "ShowBus/";
 
     static inline engine::Ref<Garage> single;
 
