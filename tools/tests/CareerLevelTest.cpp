@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/tests/CareerFixture.h"
+#include "tools/tests/ShippedCareerLevels.h"
 
 namespace career_test {
 namespace {
@@ -50,7 +51,7 @@ TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Career, EveryCareerLevel,
-                         ::testing::Combine(::testing::Range(1, 11),
+                         ::testing::Combine(::testing::ValuesIn(ShippedCareerLevels()),
                                             ::testing::Values("car1", "car2", "car3", "car4", "car5", "car6",
                                                               "car7", "car8")),
                          [](const auto& info) {

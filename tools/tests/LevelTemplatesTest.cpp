@@ -16,6 +16,7 @@
 #include "engine/serialize/Instantiate.h"
 #include "engine/testing/TestWorld.h"
 #include "kits/KitTypes.h"
+#include "tools/tests/ShippedCareerLevels.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_P(LevelTemplates, JudgeTheTasksTheirRecordDescribes) {
     EXPECT_FALSE(record["mission1"].get<std::string>().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Career, LevelTemplates, ::testing::Range(1, 11),
+INSTANTIATE_TEST_SUITE_P(Career, LevelTemplates, ::testing::ValuesIn(career_test::ShippedCareerLevels()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
