@@ -10,6 +10,7 @@
 #include "kits/touch/RegisterTouchTypes.h"
 #include "kits/tween/RegisterTweenTypes.h"
 #include "kits/vehicle/VehicleTypes.h"
+#include "kits/video/VideoTypes.h"
 
 namespace kits {
 
@@ -24,6 +25,7 @@ void RegisterKitTypes(engine::TypeRegistry& registry) {
     RegisterTouchTypes(registry);
     RegisterTweenTypes(registry);
     RegisterVehicleTypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 }  // namespace kits

@@ -34,6 +34,10 @@
 #include "services/promotion/lists/PromotScrollListPagePoint.h"
 #include "services/promotion/screen/PromotCanvasOrientation.h"
 #include "services/promotion/screen/PromotMoreGamesList.h"
+#include "services/promotion/video/ColorAniamtion.h"
+#include "services/promotion/video/PromotVideoAspectAdjust.h"
+#include "services/promotion/video/PromotVideoPlayer.h"
+#include "services/promotion/video/PromotVideoPlayerStates.h"
 #include "services/promotion/views/PromotBanner.h"
 #include "services/promotion/views/PromotDetailFillItem.h"
 #include "services/promotion/views/PromotItemKinds.h"
@@ -76,6 +80,17 @@ void RegisterPromotViewTypes(engine::TypeRegistry& registry) {
     registry.Register<PromotCanvasOrientation>("PromotCanvasOrientation");
     registry.Register<PromotMoreGamesList::ResourceReadyConfig>("PromotMoreGamesList.ResourceReadyConfig");
     registry.Register<PromotMoreGamesList>("PromotMoreGamesList");
+    using Fit = PromotVideoAspectAdjust::AspectAdjustType;
+    engine::RegisterEnum<Fit>({{"NoScaling", Fit::NoScaling},
+                               {"FitVertically", Fit::FitVertically},
+                               {"FitHorizontally", Fit::FitHorizontally},
+                               {"FitInside", Fit::FitInside},
+                               {"FitOutside", Fit::FitOutside},
+                               {"FitBetweenInsideAndOutSide", Fit::FitBetweenInsideAndOutSide}});
+    registry.Register<ColorAniamtion>("ColorAniamtion");
+    registry.Register<PromotVideoPlayerStates>("PromotVideoPlayerStates");
+    registry.Register<PromotVideoPlayer>("PromotVideoPlayer");
+    registry.Register<PromotVideoAspectAdjust>("PromotVideoAspectAdjust");
 }
 
 }  // namespace
