@@ -1,5 +1,7 @@
 #include "core/sceneflow/SplashScreen.h"
 
+#include <memory>
+
 #include "core/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +21,7 @@
 #include "kits/tween/UiTweens.h"
 #include "services/AnalyticsEvent.h"
 #include "services/SDKManager.h"
+#include "services/promotion/screen/PromotMoreGamesList.h"
 
 bool SplashScreen::hasStartUpBefore() const {
     return engine::Prefs::GetInt(prefsKey_hasStartUpBefore, 0) == 1;
@@ -28,9 +31,10 @@ void SplashScreen::SetHasStartUpBefore(bool value) {
 }
 
 void SplashScreen::Start() {
-    // The more-games list starts its readiness check with its time-out.
-    listCheckStart_ = engine::Time::realtimeSinceStartup();
     if (!hasStartUpBefore() && showPromotMoreGameList) showPromotMoreGameList = false;
+    // The more-games list starts its readiness check with its time-out; on a first start it is
+    // not offered, so it does not cover the screen while it waits either.
+    if (showPromotMoreGameList) PromotSystem::PromotMoreGamesList::Instance()->InitWithCheckTimeout(kMoreGamesListTimeout);
     SDKManager::Instance();
     TimeManager::SetScale(1.0f);
     PlayLogo();
@@ -114,12 +118,18 @@ engine::Routine SplashScreen::LoadRoutine() {
         CheckShowAd(false);
         co_return;
     }
-    // The list shows as soon as it is ready, or fails once its time-out has passed.
-    co_await engine::WaitUntil([this] {
-        return SDKManager::IsMoreGamesListReady() ||
-               engine::Time::realtimeSinceStartup() - listCheckStart_ >= kMoreGamesListTimeout;
-    });
-    if (SDKManager::IsMoreGamesListReady()) {
+    // The list shows once it is ready, or fails once its time-out has passed; the fail answer
+    // comes at once, so the splash is still here to show an interstitial instead.
+    engine::Ref<PromotSystem::PromotMoreGamesList> list(PromotSystem::PromotMoreGamesList::Instance());
+    auto checkEnded = [list] { return !list || !list->inCheckShowTimeoutCondition; };
+    co_await engine::WaitUntil(checkEnded);
+    if (!list) {
+        CheckShowAd(true);
+        co_return;
+    }
+    auto shown = std::make_shared<bool>(true);
+    list->ShowAndCheckAfterTimeout(nullptr, [shown] { *shown = false; });
+    if (*shown) {
         async->allowSceneActivation = true;
         AnalyticsEvent::LogEventCount(menuAnalyticsName + " house-ad page popup times {0}");
     } else {

@@ -65,6 +65,4 @@ private:
     engine::Routine LoadRoutine();
     // A scene name the build holds; otherwise logged and false.
     bool InBuild(std::string_view scene, const char* what) const;
-
-    double listCheckStart_ = 0.0;
 };

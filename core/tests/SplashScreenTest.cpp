@@ -1,4 +1,5 @@
 // The splash: logo timing, the held title load and the more-games list's time-out.
+#include <fstream>
 #include <vector>
 
 #include "core/sceneflow/SplashScreen.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ServicesTypes.h"
+#include "services/promotion/PromotSystemManagers.h"
+#include "services/promotion/screen/PromotMoreGamesList.h"
 
 namespace sceneflowtest {
 namespace {
@@ -66,6 +69,32 @@ TEST_F(SplashScreenTest, ALaterStartWaitsTenSecondsForTheListThenEnters) {
     MakeSplash(1, [](SplashScreen& s) { s.showSplashLoadingAd = true; });
     const double entered = StepUntil([] { return ActiveScene() == "Cover"; }, 12.0);
     EXPECT_NEAR(entered, SplashScreen::kMoreGamesListTimeout, 0.1);
+}
+
+TEST_F(SplashScreenTest, ALaterStartShowsTheReadyListOverTheTitle) {
+    engine::Prefs::SetInt("hasStartUpBefore", 1);
+    std::ifstream shipped(std::string(PARKWAY_RESOURCES_DIR) + "/PromotMoreGamesList.json");
+    folder.Write("PromotMoreGamesList.json", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    MakeSplash(1);
+    tw.Step();
+    // The promoted list arrives (no server here: handed over directly).
+    PromotSystem::PromotSystemManagers* promotion = PromotSystem::PromotSystemManagers::Instance();
+    promotion->setEnablePromot(true);
+    promotion->promotGames = {std::make_shared<PromotSystem::PromotResponseBodyGameInfoAndResource>()};
+    PromotSystem::PromotMoreGamesList* list = PromotSystem::PromotMoreGamesList::Existing();
+    ASSERT_TRUE(list);
+    list->requireResourceReady = false;  // the shipped list also waits for the first games' icons
+    const double entered = StepUntil([] { return ActiveScene() == "Cover"; }, 12.0);
+    EXPECT_LT(entered, 3.0);
+    tw.Step();
+    EXPECT_TRUE(list->InShowingPromotMoregameList());
+    list->CloseGameList();
+}
+
+TEST_F(SplashScreenTest, AFirstStartLeavesTheListUnmade) {
+    MakeSplash(1);
+    tw.Step();
+    EXPECT_EQ(PromotSystem::PromotMoreGamesList::Existing(), nullptr);
 }
 
 TEST_F(SplashScreenTest, AFirstStartSceneOpensInsteadOfTheTitle) {
