@@ -20,24 +20,24 @@ struct IdleScript : engine::Script {
 };
 
 // A download that never finishes during the run: a few bytes every 10 ms.
+std::unique_ptr<parkway_testing::LoopbackHttpsServer> trickle;
+
 parkway_testing::LoopbackHttpsServer& TrickleServer() {
-    // Stopped and joined at exit, after the network thread (made later) has gone.
-    static std::unique_ptr<parkway_testing::LoopbackHttpsServer> server = [] {
-        auto s = std::make_unique<parkway_testing::LoopbackHttpsServer>();
-        auto* raw = s.get();
-        s->server().Get("/trickle", [raw](const httplib::Request&, httplib::Response& r) {
+    if (!trickle) {
+        trickle = std::make_unique<parkway_testing::LoopbackHttpsServer>();
+        auto* raw = trickle.get();
+        raw->server().Get("/trickle", [raw](const httplib::Request&, httplib::Response& r) {
             r.set_chunked_content_provider("application/octet-stream", [raw](size_t, httplib::DataSink& sink) {
                 raw->SleepUnlessStopping(std::chrono::milliseconds(10));
                 if (raw->stopping()) return false;
-                static const std::string chunk(64, 'z');
+                const std::string chunk(64, 'z');
                 return sink.write(chunk.data(), chunk.size());
             });
         });
-        s->Start();
-        engine::WebRequest::SetCaBundle(s->caFile());
-        return s;
-    }();
-    return *server;
+        raw->Start();
+        engine::WebRequest::SetCaBundle(raw->caFile());
+    }
+    return *trickle;
 }
 
 void BM_FrameWithDownloadsInFlight(benchmark::State& state) {
@@ -80,4 +80,13 @@ BENCHMARK(BM_FrameWithDownloadsInFlight)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // Joined here, not at exit: under load the server's workers are still finishing handshakes
+    // of abandoned transfers, and at exit the HTTP library's own statics go away under them.
+    trickle.reset();
+    return 0;
+}
