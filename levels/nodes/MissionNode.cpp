@@ -19,7 +19,7 @@ void MissionNode::Awake() {
 }
 
 void MissionNode::Start() {
-    if (!isActive) MissionInit();
+    if (!initialised_) MissionInit();
 }
 
 void MissionNode::GetExData() {
@@ -51,10 +51,12 @@ void MissionNode::SetStateName(const char* suffix) {
 }
 
 void MissionNode::MissionInit() {
+    initialised_ = true;
     gameObject()->name = nodeName;
 }
 
 void MissionNode::MissionStart() {
+    if (!initialised_) MissionInit();
     isActive = true;
     SetStateName(kRunningSuffix);
     if (isParent) {

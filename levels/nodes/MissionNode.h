@@ -43,7 +43,7 @@ public:
 
     // A node's base name defaults to its object's name.
     void Awake() override;
-    // Initialises the node before its first frame, unless something started it already.
+    // Initialises the node before its first frame, unless that already happened.
     void Start() override;
 
     // Start or complete another node through the chain guard; null does nothing.
@@ -58,6 +58,9 @@ protected:
 
 private:
     void Jump();
+    // A node started before its first frame (by its parent, a sibling's jump or the free-ride
+    // manager) still needs its own set-up, and it must come before the start, not undo it later.
+    bool initialised_ = false;
     static bool EnterChain(MissionNode* node, const char* what);
     static inline int chainDepth_ = 0;
 };

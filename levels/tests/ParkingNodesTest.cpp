@@ -84,6 +84,21 @@ TEST_F(ParkingNodes, TheLastSetFlagPicksTheBarAndKeepTimeBecomesTheHold) {
 }
 
 // A level's start: the start point places the vehicle, then the parking node waits for it.
+// The free-ride manager and a start point's jump can start a node in the frame it was made: its
+// own set-up (hold time, bar) must still run, before the start and without switching it off again.
+TEST_F(ParkingNodes, ANodeStartedBeforeItsFirstFrameStillSetsItselfUpOnce) {
+    ParkArea* bay = Bay();
+    ParkCarNode* park = ParkNode("Park", bay, {Flag("gas"), {"keepTime", "System.Single", "4"}});
+    MissionNode::StartNode(park);
+    EXPECT_EQ(bay->completeTime, 4.0f);
+    ASSERT_TRUE(bay->parkinfo);
+    EXPECT_EQ(bay->parkinfo->path, "LoadBar/GasInfo");
+    Frames(2);
+    EXPECT_TRUE(park->isActive);
+    EXPECT_TRUE(bay->enabled());
+    EXPECT_EQ(park->gameObject()->name, "Park--Running...");
+}
+
 TEST_F(ParkingNodes, TheStartPointPlacesTheVehicleAndTheParkNodeCompletesOnItsBay) {
     Observe("ParkComplete");
     ParkArea* bay = Bay();
