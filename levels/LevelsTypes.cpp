@@ -38,6 +38,11 @@
 #include "levels/selection/MapViewInfo.h"
 #include "levels/selection/SceneButton.h"
 #include "levels/selection/SceneSelect.h"
+#include "levels/props/BusParkMission.h"
+#include "levels/props/BusRoadInfo.h"
+#include "levels/props/DancePeople.h"
+#include "levels/props/RandomItem.h"
+#include "levels/props/RandomItemsShow.h"
 
 void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     engine::RegisterEnum<MissionNode::JumpType>({{"NEXT", MissionNode::JumpType::NEXT},
@@ -82,4 +87,9 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     registry.Register<NoUseNode>();
     registry.Register<CompleteOneMission>();
     registry.Register<NodePosition>();
+    registry.Register<BusRoadInfo>();
+    registry.Register<DancePeople>();
+    registry.Register<BusParkMission>();
+    registry.Register<RandomItem>();
+    registry.Register<RandomItemsShow>();
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Poses of random props: placing a clone at the pose stored for its index (the holder's origin
+// when the lists are shorter than the template list), and a template's own root pose, which the
+// set-up actions store.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
+
+namespace props {
+
+void PlaceAt(engine::Transform* clone, const std::vector<engine::Vector3>& positions,
+             const std::vector<engine::Quaternion>& rotations, int index);
+void TemplatePose(const std::shared_ptr<engine::Template>& source, engine::Vector3& position,
+                  engine::Quaternion& rotation);
+
+}  // namespace props
