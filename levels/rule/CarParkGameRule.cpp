@@ -37,6 +37,7 @@
 #include "levels/hud/TaskPlanel.h"
 #include "levels/rule/WinPayout.h"
 #include "services/AnalyticsEvent.h"
+#include "levels/weather/SceneChanger.h"
 #include "services/RatemeLevelHandler.h"
 #include "services/SDKManager.h"
 #include "ui/TwoStateButton.h"
@@ -690,14 +691,15 @@ std::string CarParkGameRule::PlayNextMuisc() {
     return {};
 }
 
+// Only the rainy preset shows rain, so only it has rain to hide in a tunnel.
 void CarParkGameRule::OpenTubeMode() {
-    if (Seams().WeatherNumber(sceneChanger.get()) != 3) return;
-    SetActiveIfDifferent(Seams().RainObject(sceneChanger.get()), false);
+    if (!sceneChanger || sceneChanger->nowWeaher != 3) return;
+    SetActiveIfDifferent(sceneChanger->rain.get(), false);
 }
 
 void CarParkGameRule::CloseTubeMode() {
-    if (Seams().WeatherNumber(sceneChanger.get()) != 3) return;
-    SetActiveIfDifferent(Seams().RainObject(sceneChanger.get()), true);
+    if (!sceneChanger || sceneChanger->nowWeaher != 3) return;
+    SetActiveIfDifferent(sceneChanger->rain.get(), true);
 }
 
 // ---- putting the vehicle back ----

@@ -33,6 +33,7 @@ class CarController;
 }
 class CarParkUICtrl;
 class EasyTrafficSystem;
+class SceneChanger;
 class MissionArrow;
 class SmoothFollow;
 struct SmoothFollowData;
@@ -52,7 +53,7 @@ public:
     engine::Ref<SmoothFollow> followCamera;
     // The scene's traffic; a level template with traffic of its own replaces it when it loads.
     engine::Ref<EasyTrafficSystem> trafficSystem;  // also holds the respawn point
-    engine::Ref<engine::GameObject> sceneChanger;   // the scene's weather
+    engine::Ref<SceneChanger> sceneChanger;         // the scene's weather
     engine::Ref<InGameMission> ingameMission;
     engine::Ref<MissionArrow> arrow;
     engine::Ref<CarParkUICtrl> uiCtrl;

@@ -24,14 +24,6 @@ void LevelSeams::Use(std::shared_ptr<LevelSeams> seams) {
     Installed() = seams ? std::move(seams) : std::make_shared<LevelSeams>();
 }
 
-int LevelSeams::WeatherNumber(engine::GameObject*) {
-    return -1;
-}
-
-engine::GameObject* LevelSeams::RainObject(engine::GameObject*) {
-    return nullptr;
-}
-
 // The scene's particle holder plays its congratulation burst; a scene without one shows nothing.
 void LevelSeams::PlayCelebration(const engine::Vector3& at, engine::Transform* parent) {
     UIParticlesManage* particles = UIParticlesManage::single();

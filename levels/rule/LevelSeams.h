@@ -1,6 +1,6 @@
 #pragma once
 // What the level rule needs of parts of the game it does not own and that are still being
-// written: the weather, the cup celebration, the radio clips,
+// written: the cup celebration, the radio clips,
 // the device's vibration and the chosen mode. One object answers them all; the default one gives neutral answers (nothing found, nothing to do) and reaches the
 // components that exist by their operations' names, so a level still runs end to end. Tests
 // install their own.
@@ -22,9 +22,6 @@ public:
     // Null puts the defaults back.
     static void Use(std::shared_ptr<LevelSeams> seams);
 
-    // Weather of the scene: its preset number (-1 unknown) and its rain object.
-    virtual int WeatherNumber(engine::GameObject* sceneChanger);
-    virtual engine::GameObject* RainObject(engine::GameObject* sceneChanger);
 
     virtual void PlayCelebration(const engine::Vector3& at, engine::Transform* parent);
     virtual void Vibrate();

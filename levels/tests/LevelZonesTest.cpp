@@ -9,6 +9,7 @@
 #include "levels/triggers/OutSideTriger.h"
 #include "levels/triggers/Tubetrigger.h"
 #include "levels/tests/ParkingFixture.h"
+#include "levels/weather/SceneChanger.h"
 
 namespace parking_test {
 namespace {
@@ -38,15 +39,6 @@ protected:
     }
 };
 
-// A level's weather as the rule sees it, with its rain object.
-class Weather : public LevelSeams {
-public:
-    int number = 3;
-    engine::Ref<GameObject> rain;
-    int WeatherNumber(GameObject*) override { return number; }
-    GameObject* RainObject(GameObject*) override { return rain.get(); }
-};
-
 // The vehicle's hull, tagged "Player", passes through each zone as well: only the footprint counts.
 TEST_F(LevelZones, TheSideMissionZoneTurnsTheArrowToTheSideTargetsWhileTheVehicleIsInside) {
     Zone<OtherMissionTrigger>({0, 0, 0});
@@ -73,10 +65,12 @@ TEST_F(LevelZones, ADeadZoneStartsTheAccidentOnEntryAndAgainOnExit) {
 TEST_F(LevelZones, ATunnelHidesTheRainOnlyInTheRainyWeather) {
     for (int number : {3, 1}) {
         SCOPED_TRACE(number);
-        auto weather = std::make_shared<Weather>();
-        weather->number = number;
+        auto* weather = GameObject::Create("SceneChanger")->AddComponent<SceneChanger>();
+        weather->weatherList.resize(4);
         weather->rain = GameObject::Create("Rain");
-        LevelSeams::Use(weather);
+        weather->CancelInvoke();  // the level's stored weather is not under test
+        weather->nowWeaher = number;
+        rule->sceneChanger = weather;
         Vector3 at(50.0f * static_cast<float>(number), 0, 0);
         Zone<Tubetrigger>(at);
         TestVehicle car = Vehicle(at + Vector3(0, 0, -14));
@@ -84,7 +78,6 @@ TEST_F(LevelZones, ATunnelHidesTheRainOnlyInTheRainyWeather) {
         EXPECT_EQ(weather->rain->activeSelf(), number != 3);
         Drive(car, {0, 0, 4}, 3.5);  // out again
         EXPECT_TRUE(weather->rain->activeSelf());
-        LevelSeams::Use(nullptr);
     }
 }
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Main.h"
+#include "core/TimeManager.h"
+#include "core/records/GameDataExtensions.h"
+#include "core/records/LevelData.h"
+#include "core/records/UserData.h"
+#include "core/sound/SoundSetting.h"
+#include "core/tests/GameDataTestSupport.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/AudioClip.h"
+#include "engine/testing/TestWorld.h"
+#include "game/RegisterGameTypes.h"
+#include "kits/KitTypes.h"
+#include "levels/modes/ModeInfo.h"
+#include "levels/weather/SceneChange.h"
+#include "levels/weather/SceneChanger.h"
+#include "levels/weather/WeatherCtrl.h"
+#include "levels/weather/weatherFollow.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+class Weather : public ::testing::Test {
+protected:
+    Weather() {
+        auto& types = engine::TypeRegistry::Global();
+        engine::RegisterEngineTypes(types);
+        kits::RegisterKitTypes(types);
+        RegisterGameTypes(types);
+        UseShippedData();
+    }
+    ~Weather() override { UseShippedData(); }
+
+    static WeatherData Preset(float shade, bool rain) {
+        WeatherData w;
+        w.skyBoxColor = Color(shade, 0, 0, 1);
+        w.skyColor = Color(0, shade, 0, 1);
+        w.waterColor = Color(0, 0, shade, 1);
+        w.lightColor = Color(shade, shade, 0, 1);
+        w.lightValue = shade * 2;
+        w.rain = rain;
+        return w;
+    }
+    // A driving scene's weather: four presets, only the last one rainy.
+    SceneChanger* Changer() {
+        GameObject* g = GameObject::Create("SceneChanger");
+        g->SetActive(false);
+        auto* changer = g->AddComponent<SceneChanger>();
+        changer->sky = std::make_shared<engine::Material>();
+        changer->water = std::make_shared<engine::Material>();
+        changer->light = GameObject::Create("Sun")->AddComponent<engine::Light>();
+        GameObject* rain = GameObject::Create("Rain");
+        rain->SetActive(false);
+        changer->rain = rain;
+        for (int i = 0; i < 4; ++i) changer->weatherList.push_back(Preset(0.2f * static_cast<float>(i + 1), i == 3));
+        g->SetActive(true);
+        return changer;
+    }
+    static std::shared_ptr<LevelData> Level(int n) {
+        return GameDataExtensions::TryGetCustom<LevelData>("level" + std::to_string(n));
+    }
+
+    engine::TestWorld tw;
+};
+
+TEST_F(Weather, TheLevelsStoredPresetIsAppliedAfterATenthOfASecondAndBadIndexesAreClamped) {
+    struct Case {
+        int stored, applied;
+        bool logged;
+    };
+    for (const Case c : {Case{3, 3, false}, Case{1, 1, false}, Case{7, 3, true}, Case{-2, 0, true}}) {
+        SCOPED_TRACE(c.stored);
+        engine::Prefs::SetInt("UserData_nowlevel", 2);
+        Level(2)->weatherSave = c.stored;
+        const size_t warnings = tw.log().Count(engine::LogLevel::Warning);
+        engine::RenderSettings::Current().skybox = nullptr;
+        SceneChanger* changer = Changer();
+        changer->nowWeaher = -1;
+        tw.Step(1, 0.05);
+        EXPECT_EQ(changer->nowWeaher, -1);  // not yet
+        tw.Step(3, 0.05);
+        ASSERT_EQ(changer->nowWeaher, c.applied);
+        const WeatherData& want = changer->weatherList[static_cast<size_t>(c.applied)];
+        const engine::RenderSettings& settings = engine::RenderSettings::Current();
+        ASSERT_EQ(settings.skybox, changer->sky);  // the scene's sky became the skybox
+        EXPECT_EQ(settings.skybox->GetColor("_Tint"), want.skyBoxColor);
+        EXPECT_EQ(settings.ambientSkyColor, want.skyColor);
+        EXPECT_EQ(changer->water->GetColor("_horizonColor"), want.waterColor);
+        EXPECT_EQ(changer->light->color, want.lightColor);
+        EXPECT_EQ(changer->light->intensity, want.lightValue);
+        EXPECT_EQ(changer->rain->activeSelf(), c.applied == 3);
+        EXPECT_EQ(tw.log().Count(engine::LogLevel::Warning) > warnings, c.logged);
+        engine::Destroy(changer->gameObject());
+        tw.Step(1);
+    }
+}
+
+TEST_F(Weather, SkyExposureFollowsTheSnowSettings) {
+    SceneChanger* changer = Changer();
+    auto other = std::make_shared<engine::Material>();
+    engine::RenderSettings::Current().skybox = other;
+    changer->SetNormal();
+    EXPECT_FLOAT_EQ(other->GetFloat("_Exposure"), 1.73f);
+    changer->SetSmallSnow();
+    EXPECT_FLOAT_EQ(other->GetFloat("_Exposure"), 1.15f);
+    changer->SetBigSnow();  // the heavy snow darkens the changer's own sky
+    EXPECT_FLOAT_EQ(changer->sky->GetFloat("_Exposure"), 0.83f);
+    EXPECT_FLOAT_EQ(other->GetFloat("_Exposure"), 1.15f);
+
+    auto* ctrl = GameObject::Create("Ctrl")->AddComponent<WeatherCtrl>();
+    ctrl->sky = std::make_shared<engine::Material>();
+    ctrl->snow1 = GameObject::Create("LightSnow");
+    ctrl->snow2 = GameObject::Create("HeavySnow");
+    ctrl->snow1->SetActive(false);
+    ctrl->snow2->SetActive(false);
+    ctrl->SetBigSnow();
+    EXPECT_FLOAT_EQ(ctrl->sky->GetFloat("_Exposure"), 0.83f);
+    EXPECT_TRUE(ctrl->snow2->activeSelf());
+    EXPECT_FALSE(ctrl->snow1->activeSelf());
+}
+
+TEST_F(Weather, TheFirstMapLooksSnowyInTheCareerAndFreeRideTossesACoin) {
+    auto* change = GameObject::Create("Look")->AddComponent<SceneChange>();
+    auto snowMaterial = std::make_shared<engine::Material>();
+    change->weathers.resize(2);
+    change->weathers[1].changeTextureItem.push_back({snowMaterial, nullptr});
+    change->snow = GameObject::Create("Snow");
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    for (const char* scene : {"scene2", "scene1"}) {
+        user->nowScene = std::string(scene);
+        change->FreshView();
+        EXPECT_EQ(change->snow->activeSelf(), std::string(scene) == "scene1") << scene;
+    }
+    ModeInfo::GetSington()->SetIsFreeMode(true);
+    int snowy = 0;
+    for (int i = 0; i < 40; ++i) {
+        change->FreshView();
+        snowy += change->snow->activeSelf();
+    }
+    EXPECT_GT(snowy, 5);
+    EXPECT_LT(snowy, 35);
+    ModeInfo::GetSington()->SetIsFreeMode(false);
+    change->ChangeWeather(5);  // no such look: logged, nothing changes
+    EXPECT_GT(tw.log().Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(Weather, TheRainFollowsItsTargetAndFallsSilentWhenTimeIsFrozenOrEffectsMuted) {
+    GameObject* camera = GameObject::Create("Camera");
+    GameObject* rain = GameObject::Create("RainFx");
+    auto* follow = rain->AddComponent<weatherFollow>();
+    follow->target = camera->transform();
+    follow->offset = {0, 10, 0};
+    follow->rainSoundclip = engine::AudioClip::Create("rain", 4800, 1, 48000);
+    tw.Step(1);
+    ASSERT_TRUE(follow->rainaudio);
+    engine::AudioSource* source = follow->rainaudio.get();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->loop);
+    EXPECT_EQ(source->spatialBlend, 0.0f);
+    camera->transform()->SetPosition({5, 0, 5});
+    tw.Step(1);
+    EXPECT_EQ(rain->transform()->position(), engine::Vector3(5, 10, 5));
+
+    TimeManager::SetScale(0.0f);
+    tw.Step(1);
+    EXPECT_TRUE(source->mute);
+    TimeManager::SetScale(1.0f);
+    tw.Step(1);
+    EXPECT_FALSE(source->mute);
+    SoundSetting::SetMixerMuted(true);
+    tw.Step(1);
+    EXPECT_TRUE(source->mute);
+    SoundSetting::SetMixerMuted(false);
+}
+
+}  // namespace
