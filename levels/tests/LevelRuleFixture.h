@@ -81,7 +81,8 @@ protected:
             "Scenes/ingame.json",    "Scenes/build.json",    "Scenes/Loading.json",
             "FadeCanvas.json",       "changer.json",         "Textures/SceneChangeOverlay.png",
             "MobileCarControl.json", "Arrow/ArrowMesh.json", "Arrow/ArrowMat.json",
-            "PPAddCanvas.json",      "MobileScreenshotManager.json"};
+            "PPAddCanvas.json",      "MobileScreenshotManager.json", "Weather/Sky.json",
+            "Weather/Water.json"};
         for (const auto& png : std::filesystem::directory_iterator(shipped / "HUD"))
             files.push_back(std::filesystem::path("HUD") / png.path().filename());
         for (const auto& file : files) {
