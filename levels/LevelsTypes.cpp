@@ -38,6 +38,24 @@
 #include "levels/selection/MapViewInfo.h"
 #include "levels/selection/SceneButton.h"
 #include "levels/selection/SceneSelect.h"
+#include "levels/freeride/FreeModeLevel.h"
+#include "levels/freeride/FreeModeLockInfo.h"
+#include "levels/freeride/FreeModeNodeManage.h"
+#include "levels/freeride/FreeModeNodeManage_Truck.h"
+#include "levels/freeride/FreeModePopPanel.h"
+#include "levels/freeride/FreeModeReward.h"
+#include "levels/freeride/FreeModeUI.h"
+#include "levels/roadtiles/Map.h"
+#include "levels/roadtiles/MapData.h"
+#include "levels/roadtiles/RoadMapCreator.h"
+#include "levels/weather/LampCull.h"
+#include "levels/weather/LightChange.h"
+#include "levels/weather/SceneChange.h"
+#include "levels/weather/SceneChanger.h"
+#include "levels/weather/SceneSoundPlay.h"
+#include "levels/weather/WeatherCtrl.h"
+#include "levels/weather/WeatherData.h"
+#include "levels/weather/weatherFollow.h"
 #include "levels/props/BusParkMission.h"
 #include "levels/props/BusRoadInfo.h"
 #include "levels/props/DancePeople.h"
@@ -92,4 +110,24 @@ void RegisterLevelsTypes(engine::TypeRegistry& registry) {
     registry.Register<BusParkMission>();
     registry.Register<RandomItem>();
     registry.Register<RandomItemsShow>();
+    registry.Register<WeatherData>();
+    registry.Register<SceneChanger>();
+    registry.Register<SceneChange::ChangeTextureItem>("SceneChange.ChangeTextureItem");
+    registry.Register<SceneChange::weatherItem>("SceneChange.weatherItem");
+    registry.Register<SceneChange>();
+    registry.Register<WeatherCtrl>();
+    registry.Register<weatherFollow>();
+    registry.Register<LampCull>();
+    registry.Register<LightChange>();
+    registry.Register<SceneSoundPlay>();
+    registry.Register<MapData>();
+    registry.Register<Map>();
+    registry.Register<RoadMapCreator>();
+    registry.Register<FreeModeNodeManage>();
+    registry.Register<FreeModeNodeManage_Truck>();
+    registry.Register<FreeModeLevel>();
+    registry.Register<FreeModeReward>();
+    registry.Register<FreeModeUI>();
+    registry.Register<FreeModeLockInfo>();
+    registry.Register<FreeModePopPanel>();
 }
