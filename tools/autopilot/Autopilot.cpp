@@ -73,6 +73,11 @@ void Autopilot::DriveTo(const engine::Vector3& point) {
     override_.position = point;
 }
 
+void Autopilot::ParkIn(ParkArea* bay) {
+    overriding_ = true;
+    override_ = AutopilotGoal::Classify(bay ? bay->transform() : nullptr);
+}
+
 void Autopilot::FollowMission() {
     overriding_ = false;
 }

@@ -15,6 +15,8 @@
 #include "tools/autopilot/DriveSection.h"
 #include "tools/autopilot/VehicleGeometry.h"
 
+class ParkArea;
+
 namespace kits {
 class CarController;
 struct VirtualAxis;
@@ -44,6 +46,8 @@ public:
 
     // Drives to a point and stops there instead of following the mission (tests, tools).
     void DriveTo(const engine::Vector3& point);
+    // Parks in a bay that is no mission target (a bus stop), lined up as for a mission's bay.
+    void ParkIn(ParkArea* bay);
     void FollowMission();
     const AutopilotGoal& goal() const { return goal_; }
     kits::CarController* vehicle() const { return car_.get(); }
