@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 const std::set<std::string> kScenesOutsideTheBuild = {"Help", "LevelSelect", "Shop", "1"};
 
 // Names the game's code and data use for content it does not ship yet (the garage's show cars,
-// paints and icons, the free-ride level). Each is reported the day it ships, so this list only
+// paints and icons). Each is reported the day it ships, so this list only
 // shrinks.
-const std::set<std::string> kAwaited = {"Level/Level_FreeMode"};
+const std::set<std::string> kAwaited = {};
 
 struct Found {
     std::string literal;

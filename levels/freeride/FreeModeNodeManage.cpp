@@ -70,7 +70,9 @@ engine::GameObject* FreeModeNodeManage::CopyObj(const std::shared_ptr<engine::Te
 
 engine::GameObject* FreeModeNodeManage::AddNode(const std::shared_ptr<engine::Template>& source) {
     if (!source) {
-        engine::LogWarning(gameObject()->name + ": a free-ride node template is missing; nothing placed", this);
+        if (!warnedNoTemplate_)
+            engine::LogWarning(gameObject()->name + ": a free-ride node template is missing; nothing placed", this);
+        warnedNoTemplate_ = true;
         return nullptr;
     }
     NodePosition* place = GetRamdomPosition();

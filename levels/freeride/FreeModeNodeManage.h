@@ -43,4 +43,5 @@ protected:
 
 private:
     bool warnedNoPositions_ = false;
+    bool warnedNoTemplate_ = false;
 };
