@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/RegisterEngineTypes.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/testing/TempFolder.h"
+#include "game/RegisterGameTypes.h"
+#include "kits/KitTypes.h"
+#include "tools/run/ToolRun.h"
+
+using engine::Json;
+
+namespace {
+
+class ToolRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& types = engine::TypeRegistry::Global();
+        engine::RegisterEngineTypes(types);
+        kits::RegisterKitTypes(types);
+        RegisterGameTypes(types);
+        engine::Prefs::Use(engine::Prefs::InMemory());
+    }
+
+    struct Outcome {
+        int code = -1;
+        Json written;  // the --out file, or null when none was written
+    };
+
+    Outcome Run(const std::string& file, const std::string& path, const std::string& component,
+                const std::string& label, const std::string* arg = nullptr) {
+        const auto in = folder.Path() / "in.json";
+        const auto out = folder.Path() / "out.json";
+        std::filesystem::remove(out);
+        std::ofstream(in) << file;
+        ToolRunRequest r;
+        r.file = in.string();
+        r.objectPath = path;
+        r.component = component;
+        r.label = label;
+        r.out = out.string();
+        if (arg) {
+            r.arg = *arg;
+            r.hasArg = true;
+        }
+        Outcome o;
+        o.code = RunTool(r);
+        if (std::ifstream f(out); f) o.written = Json::parse(f, nullptr, false);
+        return o;
+    }
+
+    static const Json& Child(const Json& j, size_t i) { return j["children"][i]; }
+
+    engine::testing::TempFolder folder{"toolrun"};
+    engine::LogCapture log;
+};
+
+// A root object with one child that carries the component under test.
+std::string OneChild(const std::string& name, const std::string& component, const std::string& extra = "") {
+    return R"({ "name": "Root", "children": [ { "name": ")" + name + R"(", "position": [7, 8, -7], "components": [ )" +
+           component + R"( ] }  )" + extra + R"( ] })";
+}
+
+const std::string kBox = R"({ "type": "MeshFilter", "sharedMesh": "Level/Parts/UnitBox" }, { "type": "MeshRenderer" })";
+
+struct LabelCase {
+    const char* what;
+    std::string file;
+    const char* path;
+    const char* component;
+    const char* label;
+    std::function<void(const Json& written)> check;
+};
+
+TEST_F(ToolRun, EveryLabelChangesTheWrittenFile) {
+    const std::string grid = [] {
+        std::string kids;
+        for (int i = 0; i < 8; ++i) kids += std::string(i ? "," : "") + R"({ "name": "c)" + std::to_string(i) + R"(" })";
+        return R"({ "name": "Root", "children": [ { "name": "Grid", "components": [
+            { "type": "GridSetPosition", "targetRoot": "@Grid" } ], "children": [ )" + kids + " ] } ] }";
+    }();
+    const std::string picks = R"({ "name": "Root", "components": [
+          { "type": "SceneObjectSelector", "roots": ["@"] }, { "type": "SelectorNameCondition", "selfExpectWords": ["wall"] },
+          { "type": "SelectorTransformCondition", "targetValue": 0, "flag": 1 } ],
+        "children": [ { "name": "StoneWall_01", "position": [1, 0, 0] }, { "name": "WALL", "position": [-1, 2, 0] },
+                      { "name": "Floor", "position": [3, -1, 0] } ] })";
+    auto resultNames = [](const Json& w) {
+        std::vector<std::string> names;
+        for (const Json& r : w["components"][0]["results"]) names.push_back(r.get<std::string>());
+        return names;
+    };
+    using V = std::vector<std::string>;
+
+    std::vector<LabelCase> cases = {
+        {"rename by pattern", OneChild("StoneWall_01", R"({ "type": "MultipleRename", "oldName": "Wall", "targetName": "Fence" })"),
+         "StoneWall_01", "MultipleRename", "RenameGameObject",
+         [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "StoneFence_01"); }},
+        {"rename all", OneChild("Anything", R"({ "type": "MultipleRename", "targetName": "Gate" })"), "Anything",
+         "MultipleRename", "RenameGameObject", [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "Gate"); }},
+        {"tail mark", OneChild("Tree", R"({ "type": "MultipleRename", "targetName": "_LOD0", "addTailMark": true })"),
+         "Tree", "MultipleRename", "RenameGameObject", [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "Tree_LOD0"); }},
+        {"trim copy tail", OneChild("Lamp (2) old", R"({ "type": "MultipleRename" })"), "Lamp (2) old", "MultipleRename",
+         "RenameWithTrimDuplicationTrail", [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "Lamp"); }},
+        {"count without meshes", OneChild("Rock:120", R"({ "type": "TriangleCounter" })"), "Rock:120", "TriangleCounter",
+         "CountTriangle", [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "Rock:0"); }},
+        {"fraction", OneChild("F", R"({ "type": "ModNumbers", "numerator": 200, "denominator": 400 })"), "F", "ModNumbers",
+         "CaculeteFraction", [](const Json& w) {
+             EXPECT_EQ(Child(w, 0)["components"][0]["resultNumerator"], 1);
+             EXPECT_EQ(Child(w, 0)["components"][0]["resultDenominator"], 2);
+         }},
+        {"colour text", OneChild("C", R"({ "type": "GetColorData", "nowColor": {"r": 1, "g": 0.5, "b": 0.2, "a": 0} })"),
+         "C", "GetColorData", "获取颜色",
+         [](const Json& w) { EXPECT_EQ(Child(w, 0)["components"][0]["colordata"], "255,127,51,255"); }},
+        {"snap all", OneChild("S", R"({ "type": "SnapTransformValue", "localPositionSnapUnit": [5, 5, 5] })"), "S",
+         "SnapTransformValue", "SnapValue", [](const Json& w) { EXPECT_EQ(Child(w, 0)["position"].dump(), "[5.0,10.0,-5.0]"); }},
+        {"snap position", OneChild("S", R"({ "type": "SnapTransformValue", "localPositionSnapUnit": [5, 0, -1] })"), "S",
+         "SnapTransformValue", "SnapLocalPosition", [](const Json& w) { EXPECT_EQ(Child(w, 0)["position"].dump(), "[5.0,8.0,-7.0]"); }},
+        {"snap scale", OneChild("S", R"({ "type": "SnapTransformValue", "localScaleSnapUnit": [2, 2, 2] })"), "S",
+         "SnapTransformValue", "SnapLocalScale", [](const Json& w) {  // 1 is an exact half of 2: toward zero
+             EXPECT_EQ(Child(w, 0)["scale"].dump(), "[0.0,0.0,0.0]");
+         }},
+        {"snap rotation", R"({ "name": "Root", "children": [ { "name": "S", "rotation": [0, 359, 0], "components": [
+            { "type": "SnapTransformValue", "localRotationSnapUnit": [90, 90, 90] } ] } ] })", "S", "SnapTransformValue",
+         "SnapLocalRotaiton", [](const Json& w) { EXPECT_NEAR(Child(w, 0)["rotation"][1].get<double>(), 0.0, 1e-3); }},
+        {"adjust along own axes", R"({ "name": "Root", "children": [ { "name": "A", "rotation": [0, 90, 0], "components": [
+            { "type": "TransformAdjust", "adjustValue": [0, 0, 1] } ] } ] })", "A", "TransformAdjust", "Adjust",
+         [](const Json& w) { EXPECT_NEAR(Child(w, 0)["position"][0].get<double>(), 1.0, 1e-5); }},
+        {"grid", grid, "Grid", "GridSetPosition", "SortPosition",
+         [](const Json& w) { EXPECT_EQ(Child(w, 0)["children"][7]["position"].dump(), "[20.0,0.0,10.0]"); }},
+        {"grid reset", OneChild("G", R"({ "type": "GridSetPosition" })"), "G", "GridSetPosition", "Reset",
+         [](const Json& w) { EXPECT_EQ(Child(w, 0)["components"][0]["targetRoot"], "@G"); }},
+        {"search", picks, "", "SceneObjectSelector", "SearchType",
+         [&](const Json& w) { EXPECT_EQ(resultNames(w), (V{"@", "@StoneWall_01", "@WALL", "@Floor"})); }},
+        {"selector reset", OneChild("Sel", R"({ "type": "SceneObjectSelector" })"), "Sel", "SceneObjectSelector", "Reset",
+         [](const Json& w) { EXPECT_EQ(Child(w, 0)["components"][0]["roots"], Json::array({"@Sel"})); }},
+        {"name condition", picks, "", "SelectorNameCondition", "Cull Result With Research",
+         [&](const Json& w) { EXPECT_EQ(resultNames(w), (V{"@StoneWall_01", "@WALL"})); }},
+        {"count a box", OneChild("Box:3", kBox + R"(, { "type": "TriangleCounter" })"), "Box:3", "TriangleCounter",
+         "CountTriangle", [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "Box:12"); }},
+        {"mesh name", OneChild("M", kBox + R"(, { "type": "MultipleRename" })"), "M", "MultipleRename", "RenameWithMeshName",
+         [](const Json& w) { EXPECT_EQ(Child(w, 0)["name"], "Box"); }},  // the box mesh's own name
+        {"measure", OneChild("P", kBox + R"(, { "type": "PivotBottomOffset" })"), "P", "PivotBottomOffset", "CaculateOffset",
+         [](const Json& w) {
+             EXPECT_NEAR(Child(w, 0)["components"][2]["lowest"].get<double>(), -0.5, 1e-6);
+             EXPECT_NEAR(Child(w, 0)["components"][2]["offset"].get<double>(), 8.5, 1e-6);
+         }},
+        // Moving adds the TransformAdjust that does the move.
+        {"move by offset", OneChild("P", kBox + R"(, { "type": "PivotBottomOffset", "offset": 2 })"), "P",
+         "PivotBottomOffset", "MoveOffset", [](const Json& w) {
+             EXPECT_EQ(Child(w, 0)["components"][3]["type"], "TransformAdjust");
+             EXPECT_NEAR(Child(w, 0)["position"][1].get<double>(), 10.0, 1e-5);
+         }},
+        {"move by lowest", OneChild("P", kBox + R"(, { "type": "PivotBottomOffset", "lowest": -0.5 })"), "P",
+         "PivotBottomOffset", "MoveLower",
+         [](const Json& w) { EXPECT_NEAR(Child(w, 0)["position"][1].get<double>(), 7.5, 1e-5); }},
+        {"rest on 0", OneChild("P", kBox + R"(, { "type": "PivotBottomOffset", "lowest": -0.5 })"), "P",
+         "PivotBottomOffset", "SetGroudPosition",
+         [](const Json& w) { EXPECT_NEAR(Child(w, 0)["position"][1].get<double>(), 0.5, 1e-5); }},
+    };
+    // Every transform pass keeps the results above 0 on its own axis and quantity.
+    const V all = {"@", "@StoneWall_01", "@WALL", "@Floor"};
+    const std::vector<std::pair<const char*, V>> passes = {
+        {"CullTranformLocalPositionX", {"@StoneWall_01", "@Floor"}}, {"CullTranformLocalPositionY", {"@WALL"}},
+        {"CullTranformLocalPositionZ", {}}, {"CullTranformLocalRotationX", {}}, {"CullTranformLocalRotationY", {}},
+        {"CullTranformLocalRotationZ", {}}, {"CullTranformLocalScaleX", all}, {"CullTranformLocalScaleY", all},
+        {"CullTranformLocalScaleZ", all}};
+    for (const auto& [label, expected] : passes)
+        cases.push_back({"transform pass", picks, "", "SelectorTransformCondition", label,
+                         [&, expected = expected](const Json& w) { EXPECT_EQ(resultNames(w), expected); }});
+
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.label);
+        std::string file = c.file;
+        if (std::string(c.component) == "SelectorTransformCondition") {
+            // Fill the results with a search before the pass.
+            Outcome searched = Run(file, "", "SceneObjectSelector", "SearchType");
+            ASSERT_EQ(searched.code, 0);
+            file = searched.written.dump();
+        }
+        Outcome o = Run(file, c.path, c.component, c.label);
+        ASSERT_EQ(o.code, 0) << (log.Entries().empty() ? "" : log.Entries().back().message);
+        ASSERT_FALSE(o.written.is_null());
+        c.check(o.written);
+    }
+}
+
+// Refused and failed actions end with a message and a failure code, and write nothing.
+TEST_F(ToolRun, RefusedActionsWriteNothing) {
+    struct Refusal {
+        std::string file;
+        const char* path;
+        const char* component;
+        const char* label;
+        const char* message;
+    };
+    const std::vector<Refusal> refusals = {
+        {OneChild("F", R"({ "type": "ModNumbers" })"), "F", "ModNumbers", "CaculeteFraction", "0/0 can't be reduced"},
+        {OneChild("G", R"({ "type": "GridSetPosition", "targetRoot": "@G", "columnCount": 0 })"), "G", "GridSetPosition",
+         "SortPosition", "must be at least 1"},
+        {OneChild("P", R"({ "type": "PivotBottomOffset" })"), "P", "PivotBottomOffset", "CaculateOffset", "has no bounds"},
+        {OneChild("P", R"({ "type": "PivotBottomOffset" })"), "P", "PivotBottomOffset", "Explode", "no action labelled"},
+        {OneChild("P", R"({ "type": "PivotBottomOffset" })"), "Q", "PivotBottomOffset", "CaculateOffset", "no object at"},
+        {OneChild("P", R"({ "type": "PivotBottomOffset" })"), "P", "ModNumbers", "CaculeteFraction", "has no ModNumbers"},
+        {OneChild("R", R"({ "type": "MultipleRename", "oldName": "" })"), "R", "MultipleRename", "RenameGameObject",
+         "oldName is empty"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.label);
+        log.Clear();
+        Outcome o = Run(r.file, r.path, r.component, r.label);
+        EXPECT_EQ(o.code, 1);
+        EXPECT_TRUE(o.written.is_null());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, r.message));
+    }
+    EXPECT_EQ(Run("{ not json", "", "X", "Y").code, 2);
+}
+
+// Props dropped onto a real ground part: the highest counted hit wins, Lower ignores a roof, and a
+// prop with nothing below stays exactly where it was instead of climbing by upOffset.
+TEST_F(ToolRun, AlignToGround) {
+    const std::string yard = R"({ "name": "Yard", "children": [
+        { "template": "Level/Parts/Ground", "scale": [40, 1, 40] },
+        { "name": "Roof", "position": [0, 8, 0], "components": [ { "type": "BoxCollider", "size": [4, 0.2, 4] } ] },
+        { "name": "Cone", "position": [0, 5, 0], "components": [
+            { "type": "SetGroundPosition", "groundLayer": 4294967295, "groundDetectOffset": 20, "positionType": "Lower" } ] },
+        { "name": "High", "position": [0, 5, 0], "components": [
+            { "type": "SetGroundPosition", "groundLayer": 4294967295, "groundDetectOffset": 20 } ] },
+        { "name": "Lost", "position": [100, 5, 0], "components": [
+            { "type": "SetGroundPosition", "groundLayer": 4294967295, "groundDetectOffset": 20 } ] } ] })";
+    Outcome cone = Run(yard, "Cone", "SetGroundPosition", "SetTOGround");
+    ASSERT_EQ(cone.code, 0);
+    EXPECT_NEAR(Child(cone.written, 2)["position"][1].get<double>(), 0.05, 1e-4);
+    Outcome high = Run(yard, "High", "SetGroundPosition", "SetTOGround");
+    ASSERT_EQ(high.code, 0);
+    EXPECT_NEAR(Child(high.written, 3)["position"][1].get<double>(), 8.15, 1e-4);  // the roof's top
+    Outcome lost = Run(yard, "Lost", "SetGroundPosition", "SetTOGround");
+    ASSERT_EQ(lost.code, 0);
+    EXPECT_EQ(Child(lost.written, 4)["position"].dump(), "[100.0,5.0,0.0]");
+}
+
+// A batch edit on a shipped level: a tool object selects the level's edge walls by name, and the
+// written level loads again into the same tree (the second write equals the first).
+TEST_F(ToolRun, LevelRoundTripAfterBatchEdit) {
+    std::ifstream in(std::filesystem::path(PARKWAY_RESOURCES_DIR) / "Level/Level1.json");
+    Json level = Json::parse(in);
+    level["children"].push_back(Json::parse(R"({ "name": "Tools", "components": [
+        { "type": "SceneObjectSelector", "roots": ["@"] },
+        { "type": "SelectorNameCondition", "selfExpectWords": ["edge"] } ] })"));
+    Outcome first = Run(level.dump(), "Tools", "SelectorNameCondition", "Cull Result With Research");
+    ASSERT_EQ(first.code, 0);
+    const Json& tools = first.written["children"].back();
+    EXPECT_EQ(tools["components"][0]["results"],
+              Json::array({"@EdgeNorth", "@EdgeSouth", "@EdgeEast", "@EdgeWest"}));
+
+    Outcome second = Run(first.written.dump(), "Tools", "SelectorNameCondition", "Cull Result With Research");
+    ASSERT_EQ(second.code, 0);
+    EXPECT_EQ(second.written, first.written);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolRun, ExportsMeshesNamedOnTheCommandLine) {
+    const std::string target = (folder.Path() / "yard.obj").string();
+    Outcome o = Run(OneChild("Yard", kBox + R"(, { "type": "SaveMesh" })"), "Yard", "SaveMesh", "ExportMeshes", &target);
+    ASSERT_EQ(o.code, 0);
+    std::ifstream obj(target);
+    std::stringstream text;
+    text << obj.rdbuf();
+    EXPECT_EQ(text.str().rfind("mtllib yard.obj.mtl\n", 0), 0u);
+    EXPECT_NE(text.str().find("g Yard\n"), std::string::npos);
+}
+
+}  // namespace
