@@ -50,6 +50,8 @@
 #include "vehicles/trailers/ItemsShow.h"
 #include "vehicles/trailers/Trailer.h"
 #include "vehicles/ozm/DpadAxis.h"
+#include "vehicles/extras/ExtrasTypes.h"
+#include "vehicles/minimap/MiniMapTypes.h"
 #include "vehicles/traffic/TrafficTypes.h"
 
 void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
@@ -126,4 +128,6 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     registry.Register<UseCarBackCameraTrigger>();
     registry.Register<CameraTouchCtrl>();
     RegisterTrafficTypes(registry);
+    RegisterMiniMapTypes(registry);
+    RegisterExtrasTypes(registry);
 }

@@ -19,6 +19,7 @@ unsigned long long NextChangeStamp() {
 }  // namespace
 
 void Transform::MarkDirty() {
+    ++poseVersion_;
     // A clean node has clean ancestors, so a dirty node's subtree is dirty already.
     if (worldDirty_) return;
     worldDirty_ = true;

@@ -52,6 +52,10 @@ public:
         return changeStamp_;
     }
 
+    // Grows with every pose change of any transform (a set that leaves a pose as it was counts
+    // too): a cache of many poses compares it to skip a walk when nothing moved at all.
+    static unsigned long long PoseVersion() { return poseVersion_; }
+
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const;
 
@@ -124,6 +128,7 @@ private:
     MoveWatch* moveWatch_ = nullptr;
     int moveWatchers_ = 0;
     bool moveQueued_ = false;
+    static inline unsigned long long poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void PhysicsWorld::SetGravity(const Vector3& g) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    ++impl_->mutations;
     if (a < 0 || a > 31 || b < 0 || b > 31) {
         LogError("IgnoreLayerCollision: layers must be between 0 and 31");
         return;
@@ -47,6 +48,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return !impl_->scene.LayersCollide(a, b); }
 
 void PhysicsWorld::Simulate(float dt) {
+    ++impl_->mutations;
     Impl& m = *impl_;
     m.Sync();
     m.PreStep(dt);
@@ -57,16 +59,28 @@ void PhysicsWorld::Simulate(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
-void PhysicsWorld::Rebuild() { impl_->RebuildAll(); }
+void PhysicsWorld::Rebuild() {
+    ++impl_->mutations;
+    impl_->RebuildAll();
+}
+
+void PhysicsWorld::BodyMoveRequested() { ++impl_->mutations; }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
 int PhysicsWorld::collisionObjectCount() const { return impl_->scene.world().getNumCollisionObjects(); }
 int PhysicsWorld::contactPairCount() const { return static_cast<int>(impl_->contacts.pairCount()); }
 
-void PhysicsWorld::Add(Collider& c) { impl_->AddCollider(c); }
-void PhysicsWorld::Remove(Collider& c) { impl_->RemoveCollider(c); }
+void PhysicsWorld::Add(Collider& c) {
+    ++impl_->mutations;
+    impl_->AddCollider(c);
+}
+void PhysicsWorld::Remove(Collider& c) {
+    ++impl_->mutations;
+    impl_->RemoveCollider(c);
+}
 
 void PhysicsWorld::ShapeChanged(Collider& c) {
+    ++impl_->mutations;
     ColliderState* s = Impl::StateOf(c);
     if (!s) return;
     s->dirty = true;
@@ -77,27 +91,43 @@ void PhysicsWorld::ShapeChanged(Collider& c) {
     impl_->structureDirty = true;
 }
 
-void PhysicsWorld::Add(Rigidbody& b) { impl_->AddBody(b); }
-void PhysicsWorld::Remove(Rigidbody& b) { impl_->RemoveBody(b); }
+void PhysicsWorld::Add(Rigidbody& b) {
+    ++impl_->mutations;
+    impl_->AddBody(b);
+}
+void PhysicsWorld::Remove(Rigidbody& b) {
+    ++impl_->mutations;
+    impl_->RemoveBody(b);
+}
 
 void PhysicsWorld::BodyChanged(Rigidbody& b) {
+    ++impl_->mutations;
     if (BodyState* s = Impl::StateOf(b)) s->dirty = true;
 }
 
-void PhysicsWorld::Add(Joint& j) { impl_->AddJoint(j); }
-void PhysicsWorld::Remove(Joint& j) { impl_->RemoveJoint(j); }
+void PhysicsWorld::Add(Joint& j) {
+    ++impl_->mutations;
+    impl_->AddJoint(j);
+}
+void PhysicsWorld::Remove(Joint& j) {
+    ++impl_->mutations;
+    impl_->RemoveJoint(j);
+}
 
 void PhysicsWorld::JointChanged(Joint& j) {
+    ++impl_->mutations;
     for (auto& s : impl_->joints)
         if (s->joint == &j) s->dirty = true;
 }
 
 void PhysicsWorld::JointReconfigure(Joint& j) {
+    ++impl_->mutations;
     for (auto& s : impl_->joints)
         if (s->joint == &j) s->dirty = s->reconfigure = true;
 }
 
 void PhysicsWorld::Add(WheelCollider& w) {
+    ++impl_->mutations;
     for (auto& s : impl_->wheels)
         if (s->wheel == &w) return;
     auto s = std::make_unique<WheelState>();
@@ -109,6 +139,7 @@ void PhysicsWorld::Add(WheelCollider& w) {
 }
 
 void PhysicsWorld::Remove(WheelCollider& w) {
+    ++impl_->mutations;
     std::erase_if(impl_->wheels, [&](auto& s) { return s->wheel == &w; });
 }
 

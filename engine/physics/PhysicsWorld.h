@@ -63,6 +63,7 @@ public:
     void Add(Rigidbody& b);
     void Remove(Rigidbody& b);
     void BodyChanged(Rigidbody& b);
+    void BodyMoveRequested();  // MovePosition / MoveRotation, placed at the next sync
     void Add(Joint& j);
     void Remove(Joint& j);
     void JointChanged(Joint& j);

@@ -112,9 +112,10 @@ Quaternion Rigidbody::rotation() const {
     return FromBt(state_->body->getWorldTransform().getRotation());
 }
 void Rigidbody::MovePosition(const Vector3& p) {
-    if (state_)
+    if (state_) {
         state_->movePosition = p;
-    else
+        if (PhysicsWorld* w = PhysicsWorld::Existing()) w->BodyMoveRequested();
+    } else
         transform()->SetPosition(p);
 }
 void Rigidbody::MoveRotation(const Quaternion& q) {
@@ -124,6 +125,7 @@ void Rigidbody::MoveRotation(const Quaternion& q) {
     }
     // Scripts mostly hand in unit rotations (AngleAxis, Euler, Slerp); those are taken as they are.
     state_->moveRotation = std::fabs(Quaternion::Dot(q, q) - 1.0f) <= 1e-6f ? q : q.normalized();
+    if (PhysicsWorld* w = PhysicsWorld::Existing()) w->BodyMoveRequested();
 }
 
 void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {

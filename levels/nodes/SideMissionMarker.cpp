@@ -1,21 +1,11 @@
 #include "levels/nodes/SideMissionMarker.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/TypeInfo.h"
+#include "vehicles/minimap/MiniMapPoint.h"
 
 bool SideMissionMarker::Paint(engine::GameObject* holder) {
-    if (!holder) return false;
-    engine::Component* marker = holder->GetComponent(markerType);
+    MiniMapPoint* marker = holder ? holder->GetComponent<MiniMapPoint>() : nullptr;
     if (!marker) return false;
-    const engine::TypeInfo* owner = nullptr;
-    const engine::FieldInfo* field = marker->GetTypeInfo()->FindField(kColorField, &owner);
-    if (!field || field->kind != engine::FieldKind::Color || !owner->fromComponent) {
-        engine::LogWarning("SideMissionMarker: " + markerType + " has no colour " + kColorField, holder);
-        return false;
-    }
-    engine::ReadContext context;
-    context.path = holder->name + "." + markerType + "." + kColorField;
-    return field->read(owner->fromComponent(marker), engine::Json{{"r", 1}, {"g", 0}, {"b", 0}, {"a", 1}}, context);
+    marker->uiColor = engine::Color(1, 0, 0, 1);
+    return true;
 }

@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/TestWorld.h"
 #include "kits/notify/NotificationCenter.h"
+#include "vehicles/minimap/MiniMapPoint.h"
 #include "levels/rule/CarParkGameRule.h"
 #include "levels/nodes/CompleteOneMission.h"
 #include "levels/nodes/DoorNode.h"
@@ -39,16 +40,6 @@ namespace {
 constexpr const char* kLevelData = R"({
   "level1": { "_gdeSchema": "LevelData", "mission1": "Park in the bay.", "mission2": "Use the indicator." }
 })";
-
-// Stands in for the mini-map's marker, which reaches the side-mission colour by name.
-class GateMarkerStandIn : public engine::Script {
-public:
-    engine::Color uiColor{0, 1, 0, 1};
-    static void Describe(engine::TypeBuilder<GateMarkerStandIn>& t) {
-        t.Base<engine::Script>();
-        t.Field("uiColor", &GateMarkerStandIn::uiColor);
-    }
-};
 
 // Stands in for the level rule's win: counts the "MissionComplete" posts.
 class WinListener : public engine::Script {
@@ -165,11 +156,8 @@ TEST_F(FlowNodes, ASideGuidePointIsRedAndGoesToTheSideTargets) {
     auto shared = std::make_shared<engine::Material>();
     shared->SetColor("_Color", engine::Color(0, 1, 0, 1));
     renderer->SetSharedMaterial(shared);
-    engine::TypeRegistry::Global().Register<GateMarkerStandIn>("GateTestMarker");
-    SideMissionMarker::markerType = "GateTestMarker";
-    auto* marker = guide->view->AddComponent<GateMarkerStandIn>();
+    auto* marker = guide->view->AddComponent<MiniMapPoint>();
     tw.StepSeconds(0.15);
-    SideMissionMarker::markerType = "MiniMapPoint";
     EXPECT_EQ(renderer->material()->GetColor("_Color"), engine::Color(1, 0, 0, 1));
     EXPECT_EQ(marker->uiColor, engine::Color(1, 0, 0, 1));
     EXPECT_EQ(shared->GetColor("_Color"), engine::Color(0, 1, 0, 1));  // other gates keep theirs

@@ -8,30 +8,18 @@
 #include "levels/tests/ParkingFixture.h"
 #include "vehicles/Velmora.h"
 #include "vehicles/VehiclesTypes.h"
+#include "vehicles/minimap/MiniMapPoint.h"
 
 namespace parking_test {
 namespace {
-
-// Stands in for the mini-map's marker, which reaches the side-mission colour by name.
-class MarkerStandIn : public engine::Script {
-public:
-    engine::Color uiColor{0, 1, 0, 1};
-    static void Describe(engine::TypeBuilder<MarkerStandIn>& t) {
-        t.Base<engine::Script>();
-        t.Field("uiColor", &MarkerStandIn::uiColor);
-    }
-};
 
 class ParkingNodes : public ParkingFixture {
 public:
     void SetUp() override {
         ParkingFixture::SetUp();
         RegisterVehiclesTypes(engine::TypeRegistry::Global());
-        engine::TypeRegistry::Global().Register<MarkerStandIn>("ParkingTestMarker");
-        SideMissionMarker::markerType = "ParkingTestMarker";
         level = GameObject::Create("Level");
     }
-    void TearDown() override { SideMissionMarker::markerType = "MiniMapPoint"; }
 
     template <class T>
     T* Node(const std::string& name, const Vector3& at = {}, const Vector3& euler = {}) {
@@ -163,8 +151,9 @@ TEST_F(ParkingNodes, TheVehicleIsLiftedAlongItsOwnUpAxis) {
 TEST_F(ParkingNodes, ASideParkingShowsRedOnTheMiniMapAndUsesTheSideTargets) {
     ParkArea* sideBay = Bay({0, 0, 0});
     ParkArea* mainBay = Bay({50, 0, 0});
-    auto* sideMarker = sideBay->gameObject()->AddComponent<MarkerStandIn>();
-    auto* mainMarker = mainBay->gameObject()->AddComponent<MarkerStandIn>();
+    auto* sideMarker = sideBay->gameObject()->AddComponent<MiniMapPoint>();
+    auto* mainMarker = mainBay->gameObject()->AddComponent<MiniMapPoint>();
+    sideMarker->uiColor = mainMarker->uiColor = engine::Color(0, 1, 0, 1);
     ParkCarNode* side = ParkNode("Side", sideBay, {Flag("isOther")});
     ParkNode("Main", mainBay);
     Frames(2);

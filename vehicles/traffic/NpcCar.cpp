@@ -1,5 +1,6 @@
 #include "vehicles/traffic/NpcCar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,37 +45,74 @@ void NpcCar::Awake() {
     body_ = gameObject()->GetComponent<engine::Rigidbody>();
 }
 
-void NpcCar::Update() {
-    if (state == NpcCarState::run) Run();
+void NpcCar::OnEnable() {
+    running_.emplace_back(this);
 }
 
-// One pose write per frame: turn, hug the ground and move are worked out on local copies.
+void NpcCar::OnDisable() {
+    std::erase_if(running_, [this](const engine::Ref<NpcCar>& car) { return !car || car == this; });
+}
+
+void NpcCar::Update() {
+    if (ranFrame_ != engine::Time::frameCount) {
+        ranFrame_ = engine::Time::frameCount;
+        RunAll();
+    }
+}
+
+void NpcCar::RunAll() {
+    for (auto& ref : running_)
+        if (NpcCar* car = ref.get(); car && car->state == NpcCarState::run) car->Look();
+    for (size_t i = 0; i < running_.size(); ++i)
+        if (NpcCar* car = running_[i].get(); car && car->state == NpcCarState::run) car->Move();
+}
+
 void NpcCar::Run() {
-    // Physics never moves the car; a kinematic body is left awake, as a sleeping one would
-    // meet no trigger and no car any more.
-    if (engine::Rigidbody* body = body_.get(); body && !body->isKinematic()) body->Sleep();
+    Look();
+    Move();
+}
+
+// Turn towards the target, then find the ground under the turned car and what is ahead of it.
+void NpcCar::Look() {
     kits::SplineControlPoint* goal = target.get();
-    if (!goal) {
+    if (!goal) return;
+    const float dt = engine::Time::deltaTime;
+    engine::Transform* self = transform();
+    const Vector3 position = self->position();
+    turned_ = self->rotation();
+    const Vector3 toTarget = (goal->transform()->position() - position).normalized();
+    const Vector3 forward = Vector3::LerpUnclamped(turned_ * Vector3::forward(), toTarget, kTurnRate * dt);
+    if (forward.sqrMagnitude() > 1e-8f) turned_ = Quaternion::LookRotation(forward);
+
+    engine::RaycastHit hit;
+    const Vector3 up = turned_ * Vector3::up();
+    grounded_ = engine::Physics::Raycast(position + up * 10.0f, -up, hit, 20.0f, groundLayer,
+                                         engine::QueryTriggerInteraction::Ignore);
+    if (grounded_) {
+        groundPoint_ = hit.point;
+        groundNormal_ = hit.normal;
+    }
+    blocked_ = DetectBarrier();
+}
+
+// One pose write: the position snaps to the ground and the tilt follows it smoothly.
+void NpcCar::Move() {
+    // Physics never moves the car; a kinematic body is left awake, as a sleeping one would meet
+    // no trigger and no car any more.
+    if (engine::Rigidbody* body = body_.get(); body && !body->isKinematic()) body->Sleep();
+    if (!target) {
         StopAtRoadEnd("has no control point to drive to");
         return;
     }
     const float dt = engine::Time::deltaTime;
     engine::Transform* self = transform();
     Vector3 position = self->position();
-    Quaternion rotation = self->rotation();
-
-    const Vector3 toTarget = (goal->transform()->position() - position).normalized();
-    const Vector3 forward = Vector3::LerpUnclamped(rotation * Vector3::forward(), toTarget, kTurnRate * dt);
-    if (forward.sqrMagnitude() > 1e-8f) rotation = Quaternion::LookRotation(forward);
-
-    engine::RaycastHit hit;
-    const Vector3 up = rotation * Vector3::up();
-    if (engine::Physics::Raycast(position + up * 10.0f, -up, hit, 20.0f, groundLayer,
-                                 engine::QueryTriggerInteraction::Ignore)) {
+    Quaternion rotation = turned_;
+    if (grounded_) {
         const float yaw = rotation.eulerAngles().y;
-        const Quaternion onGround = Quaternion::FromToRotation(Vector3::up(), hit.normal) *
+        const Quaternion onGround = Quaternion::FromToRotation(Vector3::up(), groundNormal_) *
                                     Quaternion::AngleAxis(yaw, Vector3::up());
-        position = hit.point;
+        position = groundPoint_;
         rotation = Nlerp(rotation, onGround, kTiltRate * dt);
     }
     position += (rotation * Vector3::forward()) * (nowSpeed * dt);
@@ -82,7 +120,7 @@ void NpcCar::Run() {
 
     DetectReachTarget();
     if (state != NpcCarState::run) return;
-    const float wanted = DetectBarrier() ? 0.0f : speed;
+    const float wanted = blocked_ ? 0.0f : speed;
     nowSpeed = engine::Mathf::MoveTowards(nowSpeed, wanted, (wanted < nowSpeed ? kBrakeRate : kSpeedUpRate) * dt);
 
     const float spin = nowSpeed * dt * kWheelDegreesPerUnit;

@@ -3,10 +3,15 @@
 // its road at `speed`, hugging the ground, braking for whatever its obstacle ray meets, standing
 // still for `hitSleepTime` after a collision, taking a random next road at a road's end, and
 // removing itself when it leaves the traffic zone ("CarMainTrigger").
+//
+// The cars of a frame move together: the first car's update casts every running car's rays, then
+// moves them all, so the physics brings its poses up to date once for all the rays rather than
+// once per car.
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
 
@@ -36,6 +41,8 @@ public:
     engine::Vector3 point2;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnCollisionEnter(engine::Collision& collision) override;
     void OnTriggerExit(engine::Collider& other) override;
@@ -52,7 +59,18 @@ public:
     static void Describe(engine::TypeBuilder<NpcCar>& t);
 
 private:
+    static void RunAll();
+    // The two halves of Run: the rays from the pose the car has, then the move.
+    void Look();
+    void Move();
     void StopAtRoadEnd(const char* why);
+    static inline std::vector<engine::Ref<NpcCar>> running_;
+    static inline int ranFrame_ = -1;
+    engine::Quaternion turned_;
+    engine::Vector3 groundPoint_;
+    engine::Vector3 groundNormal_;
+    bool grounded_ = false;
+    bool blocked_ = false;
     engine::Ref<engine::Rigidbody> body_;
     bool loggedRoadEnd_ = false;
 };

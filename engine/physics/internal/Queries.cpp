@@ -108,7 +108,7 @@ QueryFilter MakeFilter(PhysicsWorld& physics, unsigned mask, QueryTriggerInterac
 
 std::vector<Collider*> Overlap(PhysicsWorld& physics, btCollisionShape& shape, const btTransform& where,
                                unsigned mask, QueryTriggerInteraction q) {
-    physics.SyncTransforms();
+    physics.impl().SyncForQuery();
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(where);
@@ -130,7 +130,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     Vector3 dir = direction.normalized();
     float length = RayLength(maxDistance);
     if (dir == Vector3::zero() || length <= 0) return false;
-    SyncTransforms();
+    impl_->SyncForQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayResult r;
     if (!CastClosest(impl_->scene.world(), from, to, MakeFilter(*this, layerMask, triggers), r)) return false;
@@ -144,7 +144,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     Vector3 dir = direction.normalized();
     float length = RayLength(maxDistance);
     if (dir == Vector3::zero() || length <= 0) return out;
-    SyncTransforms();
+    impl_->SyncForQuery();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     AllRays cb;
     cb.filter = MakeFilter(*this, layerMask, triggers);
@@ -160,7 +160,7 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     Vector3 dir = direction.normalized();
     float length = RayLength(maxDistance);
     if (dir == Vector3::zero() || length <= 0 || radius <= 0) return false;
-    SyncTransforms();
+    impl_->SyncForQuery();
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));

@@ -220,6 +220,18 @@ void PhysicsWorld::Impl::RemoveJoint(Joint& j) {
 
 // ---- structure ----
 
+void PhysicsWorld::Impl::SyncForQuery() {
+    if (syncing) return;
+    if (!structureDirty && queriedMutations == mutations && queriedPoses == Transform::PoseVersion() &&
+        queriedHierarchy == world.hierarchyVersion())
+        return;
+    Sync();
+    // Read after the walk: placing moved bodies writes their transforms.
+    queriedMutations = mutations;
+    queriedPoses = Transform::PoseVersion();
+    queriedHierarchy = world.hierarchyVersion();
+}
+
 void PhysicsWorld::Impl::Sync() {
     if (syncing) return;
     syncing = true;

@@ -1,0 +1,28 @@
+#include "vehicles/minimap/MiniMapPoint.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/graphics/Image.h"
+#include "vehicles/minimap/MiniMap.h"
+
+void MiniMapPoint::Start() {
+    if (MiniMap* map = MiniMap::single.get()) map->AddPoint(this);
+}
+
+void MiniMapPoint::OnEnable() {
+    if (MiniMap* map = MiniMap::single.get()) map->AddPoint(this);
+}
+
+void MiniMapPoint::OnDisable() {
+    if (MiniMap* map = MiniMap::single.get()) map->RemovePoint(this);
+}
+
+void MiniMapPoint::Describe(engine::TypeBuilder<MiniMapPoint>& t) {
+    t.Base<engine::Script>();
+    t.Field("type", &MiniMapPoint::type);
+    t.Field("pointSptite", &MiniMapPoint::pointSptite);
+    t.Field("addOutLineEffect", &MiniMapPoint::addOutLineEffect);
+    t.Field("uiColor", &MiniMapPoint::uiColor);
+    t.Field("alwaysShow", &MiniMapPoint::alwaysShow);
+    t.Field("width", &MiniMapPoint::width);
+    t.Field("height", &MiniMapPoint::height);
+}
