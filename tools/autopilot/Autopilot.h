@@ -3,7 +3,7 @@
 // point or parking bay the mission arrow points at), plans a drive there that keeps clear of
 // obstacles, and steers the player's vehicle along it through the same virtual axes the touch
 // controls feed ("Vertical", "Horizontal", "Jump"), slowing down to stop in a bay and holding
-// still until the bay is done. It never moves the vehicle itself. Nothing in the game depends
+// still until the bay is done. Traffic in its lane it waits for. It never moves the vehicle itself. Nothing in the game depends
 // on it.
 #include <memory>
 #include <string>
@@ -80,6 +80,8 @@ private:
     Pedals PedalsFor(float wanted, int direction) const;
     float ForwardSpeed() const;
     bool HullClear(const GroundPose& rearAxle) const;
+    // A traffic car in the lane it is about to drive, within stopping distance and a margin.
+    bool TrafficAhead(int direction, float speed) const;
     void SetAxes(float vertical, float horizontal, float jump);
 
     engine::Ref<kits::CarController> car_;

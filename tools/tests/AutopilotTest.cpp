@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/tests/AutopilotFixture.h"
+#include "vehicles/traffic/NpcCar.h"
 
 namespace autopilot_test {
 namespace {
@@ -129,6 +130,28 @@ TEST_F(AutopilotLevel, BacksOffAndTriesAgainWhenItRunsIntoAWall) {
     EXPECT_GT(*hitZ, startZ + 5.0f);
     EXPECT_GT(backedOff, 1.5f);
     EXPECT_LT(car->transform()->position().z, 20.0f);
+}
+
+// A traffic car standing across its way: it waits (or finds a way round) without touching it,
+// and drives on to its point once the car has gone.
+TEST_F(AutopilotLevel, WaitsForTrafficInItsLaneAndNeverTouchesIt) {
+    Start({0, 0, 0}, 0);
+    GameObject* traffic = engine::Instantiate(engine::Template::Parse(R"({
+      "name": "Traffic", "components": [
+        { "type": "Rigidbody", "isKinematic": true, "useGravity": false },
+        { "type": "BoxCollider", "center": [0, 0.9, 0], "size": [1.9, 1.4, 4.2] } ] })",
+                                                                      "Traffic"),
+                                              Vector3{0, 0, 25}, engine::Quaternion::Euler(0, 90, 0));
+    traffic->AddComponent<NpcCar>();  // standing: it has no road
+    auto* touched = traffic->AddComponent<ContactCounter>();
+    tw.StepSeconds(1, kFrame);
+    pilot->DriveTo({0, 0, 40});
+    tw.StepSeconds(8, kFrame);
+    EXPECT_EQ(touched->contacts, 0);
+    EXPECT_LT(car->transform()->position().z, 25.0f - 4.3f);
+    engine::Destroy(traffic);
+    tw.StepSeconds(20, kFrame);
+    EXPECT_LT(Vector3::Distance(car->transform()->position(), Vector3(0, car->transform()->position().y, 40)), 3.0f);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ void MiniMapPoint::OnDisable() {
 void MiniMapPoint::Describe(engine::TypeBuilder<MiniMapPoint>& t) {
     t.Base<engine::Script>();
     t.Field("type", &MiniMapPoint::type);
+    // A template's "type" names the component, so templates set the kind under this name.
+    t.Field("pointType", &MiniMapPoint::type);
     t.Field("pointSptite", &MiniMapPoint::pointSptite);
     t.Field("addOutLineEffect", &MiniMapPoint::addOutLineEffect);
     t.Field("uiColor", &MiniMapPoint::uiColor);

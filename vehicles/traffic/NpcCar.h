@@ -55,6 +55,8 @@ public:
     void ChangeToRun();
     void Pause() {}
     void Hit() {}
+    // The enabled traffic cars (entries may test false until the next update).
+    static const std::vector<engine::Ref<NpcCar>>& All() { return running_; }
 
     static void Describe(engine::TypeBuilder<NpcCar>& t);
 
