@@ -9,6 +9,7 @@
 
 #include "core/CoreTypes.h"
 #include "engine/RegisterEngineTypes.h"
+#include "vehicles/minimap/MiniMapTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -70,6 +71,7 @@ public:
         engine::RegisterPhysicsTypes(registry);
         RegisterCoreTypes(registry);
         RegisterParkingTypes(registry);
+        RegisterMiniMapTypes(registry);  // bays carry their mini-map marker
         registry.Register<Listener>("ParkingTestListener");
 
         GameObject* ruleObject = GameObject::Create("GameRule");

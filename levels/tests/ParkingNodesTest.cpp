@@ -151,8 +151,9 @@ TEST_F(ParkingNodes, TheVehicleIsLiftedAlongItsOwnUpAxis) {
 TEST_F(ParkingNodes, ASideParkingShowsRedOnTheMiniMapAndUsesTheSideTargets) {
     ParkArea* sideBay = Bay({0, 0, 0});
     ParkArea* mainBay = Bay({50, 0, 0});
-    auto* sideMarker = sideBay->gameObject()->AddComponent<MiniMapPoint>();
-    auto* mainMarker = mainBay->gameObject()->AddComponent<MiniMapPoint>();
+    auto* sideMarker = sideBay->gameObject()->GetComponent<MiniMapPoint>();
+    auto* mainMarker = mainBay->gameObject()->GetComponent<MiniMapPoint>();
+    ASSERT_TRUE(sideMarker && mainMarker);
     sideMarker->uiColor = mainMarker->uiColor = engine::Color(0, 1, 0, 1);
     ParkCarNode* side = ParkNode("Side", sideBay, {Flag("isOther")});
     ParkNode("Main", mainBay);
