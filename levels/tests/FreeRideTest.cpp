@@ -12,6 +12,7 @@
 #include "levels/freeride/FreeModeLevel.h"
 #include "levels/freeride/FreeModeLockInfo.h"
 #include "levels/freeride/FreeModeNodeManage_Truck.h"
+#include "levels/freeride/FreeModeReward.h"
 #include "levels/modes/ModeInfo.h"
 #include "levels/tests/ParkingFixture.h"
 
@@ -141,6 +142,29 @@ TEST_F(FreeRide, TheLockPanelShowsTheStarTargetWhileLocked) {
     EXPECT_EQ(lock->nowAndDestStarNumber[0]->text, "0/30");
     EXPECT_EQ(lock->destStarNumber[0]->text, "30");
     EXPECT_FALSE(lock->tip->activeSelf());
+    UseShippedData();
+}
+
+// The label pays its amount at once, counts it up, floats away and comes back for the next time.
+TEST_F(FreeRide, TheRewardLabelPaysAtOnceCountsUpAndReturnsToItsPlace) {
+    UseShippedData();
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    const int before = user->money;
+    GameObject* g = GameObject::Create("Reward");
+    auto* label = g->AddComponent<FreeModeReward>();
+    label->rewardText = g->AddComponent<engine::Text>();
+    label->rewardText->text = "250";
+    Frames(1);
+    EXPECT_EQ(label->money, 250);
+    label->playAnimation();
+    EXPECT_EQ(user->money.get(), before + 250);
+    Wait(2.2);
+    EXPECT_EQ(label->rewardText->text, "250");
+    Wait(1.2);
+    EXPECT_NEAR(g->transform()->localPosition().y, 40.0f, 0.01f);
+    Wait(2.0);
+    EXPECT_NEAR(g->transform()->localPosition().y, 0.0f, 0.01f);
+    EXPECT_EQ(label->rewardText->color, engine::Color::white());
     UseShippedData();
 }
 
