@@ -9,11 +9,17 @@
 #include "tools/batch/ModNumbers.h"
 #include "tools/batch/MultipleRename.h"
 #include "tools/batch/TriangleCounter.h"
+#include "tools/debug/DebugScripts.h"
+#include "tools/debug/ShowTestInfo.h"
 #include "tools/export/SaveMesh.h"
 #include "tools/placement/GridSetPosition.h"
 #include "tools/placement/PivotBottomOffset.h"
 #include "tools/placement/SnapTransformValue.h"
 #include "tools/placement/TransformAdjust.h"
+#include "tools/props/ColorPulse.h"
+#include "tools/props/LevelCreator.h"
+#include "tools/props/LifetimeProps.h"
+#include "tools/props/Player.h"
 #include "tools/props/SetGroundPosition.h"
 #include "tools/selection/SceneObjectSelector.h"
 #include "tools/selection/SelectorComponentCondition.h"
@@ -39,6 +45,30 @@ void RegisterToolsTypes(engine::TypeRegistry& registry) {
                                                       {"multiply", TransformAdjustCalculation::multiply},
                                                       {"SetValue", TransformAdjustCalculation::SetValue}});
 
+    engine::RegisterEnum<Player::PlayerState>({{"stand", Player::PlayerState::stand}, {"walk", Player::PlayerState::walk}});
+
+    registry.Register<Pai>();
+    registry.Register<ColorDoor>();
+    registry.Register<DelayDistroy>();
+    registry.Register<BatchScene>();
+    registry.Register<SetDontCastShadow>();
+    registry.Register<SetGameObjectLayer>();
+    registry.Register<SetParent>();
+    registry.Register<MeshRendererInit>();
+    registry.Register<Replace>();
+    registry.Register<Dontde>();
+    registry.Register<Player>();
+    registry.Register<LevelCreator>();
+    registry.Register<ShowTestInfo>();
+    registry.Register<AnimatorStatePreview>();
+    registry.Register<DemoScript1>();
+    registry.Register<Snow>();
+    registry.Register<setrssss>();
+    registry.Register<triggrttrrtrt>();
+    registry.Register<DataFillHelper>();
+    registry.Register<TestButton>();
+    registry.Register<DemoScript2>();
+    registry.Register<ParseProjectSetting>();
     registry.Register<MultipleRename>();
     registry.Register<TriangleCounter>();
     registry.Register<ModNumbers>();
