@@ -45,7 +45,7 @@ void Fill(AVFrame* frame, engine::Color32 c) {
 
 }  // namespace
 
-bool WriteClip(const std::string& path, const ClipSpec& spec) {
+bool WriteClip(const std::string& path, const ClipSpec& wanted) {
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, "matroska", path.c_str()) < 0 || !out) return false;
     bool ok = false;
@@ -57,11 +57,11 @@ bool WriteClip(const std::string& path, const ClipSpec& spec) {
         if (!videoCodec) break;
         AVStream* videoStream = avformat_new_stream(out, nullptr);
         video = avcodec_alloc_context3(videoCodec);
-        video->width = spec.width;
-        video->height = spec.height;
+        video->width = wanted.width;
+        video->height = wanted.height;
         video->pix_fmt = AV_PIX_FMT_YUV420P;
-        video->time_base = AVRational{1, spec.fps};
-        video->framerate = AVRational{spec.fps, 1};
+        video->time_base = AVRational{1, wanted.fps};
+        video->framerate = AVRational{wanted.fps, 1};
         video->gop_size = 1;
         video->bit_rate = 400000;
         if (out->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -70,15 +70,15 @@ bool WriteClip(const std::string& path, const ClipSpec& spec) {
         videoStream->time_base = video->time_base;
 
         AVStream* audioStream = nullptr;
-        if (spec.withSound) {
+        if (wanted.withSound) {
             const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
             if (!audioCodec) break;
             audioStream = avformat_new_stream(out, nullptr);
             audio = avcodec_alloc_context3(audioCodec);
             audio->sample_fmt = AV_SAMPLE_FMT_S16;
-            audio->sample_rate = spec.soundRate;
+            audio->sample_rate = wanted.soundRate;
             av_channel_layout_default(&audio->ch_layout, 1);
-            audio->time_base = AVRational{1, spec.soundRate};
+            audio->time_base = AVRational{1, wanted.soundRate};
             if (avcodec_open2(audio, audioCodec, nullptr) < 0) break;
             avcodec_parameters_from_context(audioStream->codecpar, audio);
             audioStream->time_base = audio->time_base;
@@ -87,14 +87,14 @@ bool WriteClip(const std::string& path, const ClipSpec& spec) {
         if (avformat_write_header(out, nullptr) < 0) break;
 
         bool failed = false;
-        for (size_t i = 0; i < spec.frames.size() && !failed; ++i) {
+        for (size_t i = 0; i < wanted.frames.size() && !failed; ++i) {
             av_frame_unref(frame);
             frame->format = AV_PIX_FMT_YUV420P;
-            frame->width = spec.width;
-            frame->height = spec.height;
+            frame->width = wanted.width;
+            frame->height = wanted.height;
             if (av_frame_get_buffer(frame, 0) < 0) failed = true;
             if (failed) break;
-            Fill(frame, spec.frames[i]);
+            Fill(frame, wanted.frames[i]);
             frame->pts = static_cast<int64_t>(i);
             failed = avcodec_send_frame(video, frame) < 0 || !Drain(video, out, videoStream);
         }
@@ -103,12 +103,12 @@ bool WriteClip(const std::string& path, const ClipSpec& spec) {
         if (!Drain(video, out, videoStream)) break;
 
         if (audio) {
-            const int total = static_cast<int>(spec.soundRate * spec.frames.size() / spec.fps);
+            const int total = static_cast<int>(wanted.soundRate * wanted.frames.size() / wanted.fps);
             const int chunk = 1024;
             for (int start = 0; start < total && !failed; start += chunk) {
                 av_frame_unref(frame);
                 frame->format = AV_SAMPLE_FMT_S16;
-                frame->sample_rate = spec.soundRate;
+                frame->sample_rate = wanted.soundRate;
                 av_channel_layout_default(&frame->ch_layout, 1);
                 frame->nb_samples = std::min(chunk, total - start);
                 if (av_frame_get_buffer(frame, 0) < 0) {
@@ -117,7 +117,7 @@ bool WriteClip(const std::string& path, const ClipSpec& spec) {
                 }
                 auto* samples = reinterpret_cast<int16_t*>(frame->data[0]);
                 for (int s = 0; s < frame->nb_samples; ++s)
-                    samples[s] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440.0 * (start + s) / spec.soundRate));
+                    samples[s] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440.0 * (start + s) / wanted.soundRate));
                 frame->pts = start;
                 failed = avcodec_send_frame(audio, frame) < 0 || !Drain(audio, out, audioStream);
             }

@@ -18,6 +18,6 @@ struct ClipSpec {
 };
 
 // Writes the clip to `path` (Matroska with MPEG-4 video and 16-bit PCM sound); false on failure.
-bool WriteClip(const std::string& path, const ClipSpec& spec);
+bool WriteClip(const std::string& path, const ClipSpec& wanted);
 
 }  // namespace video_test

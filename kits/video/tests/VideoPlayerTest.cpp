@@ -39,9 +39,9 @@ protected:
         engine::RegisterEngineTypes(engine::TypeRegistry::Global());
         kits::RegisterKitTypes(engine::TypeRegistry::Global());
     }
-    std::string Clip(const std::string& name, video_test::ClipSpec spec) {
+    std::string Clip(const std::string& name, video_test::ClipSpec wanted) {
         const std::string path = (folder.Path() / name).string();
-        EXPECT_TRUE(video_test::WriteClip(path, spec));
+        EXPECT_TRUE(video_test::WriteClip(path, wanted));
         return path;
     }
     VideoPlayer* MakePlayer(const std::string& path, bool loop = false) {
@@ -102,9 +102,9 @@ TEST_F(VideoPlayerTest, ALoopingClipStartsOverAndPlaysOnWhileTheGameIsFrozen) {
 }
 
 TEST_F(VideoPlayerTest, TheClipsSoundPlaysThroughItsTracksSource) {
-    video_test::ClipSpec spec{64, 48, 10, {kRed, kGreen, kBlue, kWhite, kRed}};
-    spec.withSound = true;
-    VideoPlayer* player = MakePlayer(Clip("sound.mkv", spec));
+    video_test::ClipSpec wanted{64, 48, 10, {kRed, kGreen, kBlue, kWhite, kRed}};
+    wanted.withSound = true;
+    VideoPlayer* player = MakePlayer(Clip("sound.mkv", wanted));
     tw.Step();  // the sound starts with the first frame, once the source is awake
     ASSERT_TRUE(source->clip);
     EXPECT_EQ(source->clip->channels, 1);
@@ -115,7 +115,7 @@ TEST_F(VideoPlayerTest, TheClipsSoundPlaysThroughItsTracksSource) {
     EXPECT_FALSE(source->isPlaying());
 
     // Without a source for the track, or with the sound going elsewhere, nothing is played here.
-    VideoPlayer* silent = MakePlayer(Clip("sound2.mkv", spec));
+    VideoPlayer* silent = MakePlayer(Clip("sound2.mkv", wanted));
     silent->Stop();
     silent->audioOutputMode = VideoPlayer::AudioOutputMode::None;
     source->clip = nullptr;

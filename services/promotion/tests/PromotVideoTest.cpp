@@ -60,10 +60,10 @@ protected:
         g->SetActive(true);
         return player;
     }
-    std::string ClipBytes(const video_test::ClipSpec& spec) {
+    std::string ClipBytes(const video_test::ClipSpec& wanted) {
         const std::string path = (root_ / "clip.mkv").string();
         std::filesystem::create_directories(root_);
-        EXPECT_TRUE(video_test::WriteClip(path, spec));
+        EXPECT_TRUE(video_test::WriteClip(path, wanted));
         return ReadAll(path);
     }
 
