@@ -22,6 +22,7 @@
 #include "vehicles/traffic/NpcCar.h"
 #include "levels/nodes/TipNode.h"
 #include "tools/autopilot/DrivePlanner.h"
+#include "tools/autopilot/TowedBody.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ float Autopilot::ForwardSpeed() const {
 
 bool Autopilot::HullClear(const GroundPose& rearAxle) const {
     engine::Rigidbody* own = car_->rigid();
+    engine::Rigidbody* towed = TowedBody::Of(*car_);
     const float axleY = car_->transform()->TransformPoint({0, geometry_.axleHeight, 0}).y;
     GroundPose middle = rearAxle.Advanced(geometry_.FootprintAhead());
     engine::Vector3 center = middle.Position(axleY + kHullLift + kHullHeight / 2);
@@ -128,7 +130,7 @@ bool Autopilot::HullClear(const GroundPose& rearAxle) const {
     auto rotation = engine::Quaternion::Euler(0, middle.yaw * 180.0f / GroundPose::kPi, 0);
     for (engine::Collider* c : engine::Physics::OverlapBox(center, half, rotation, engine::Physics::AllLayers,
                                                            engine::QueryTriggerInteraction::Collide)) {
-        if (c->attachedRigidbody() == own) continue;
+        if (c->attachedRigidbody() == own || (towed && c->attachedRigidbody() == towed)) continue;
         // Zones are driven through, except the ones that end the level.
         if (c->isTrigger()) {
             if (c->gameObject()->GetComponent<DeadZone>()) return false;
@@ -168,6 +170,7 @@ void Autopilot::Plan(const char* why) {
     turning.wheelbase = turningWheelbase;
     settings.turnRadius = turning.TurnRadius(car_->steerAngle) * turnMargin;
     settings.leadIn = LeadIn();
+    settings.backingIn = TowedBody::Of(*car_) == nullptr;
     DrivePlanner planner(settings, geometry_);
     DrivePlanner::Plan plan =
         planner.PlanTo(rear, goal_, [this](const GroundPose& p) { return HullClear(p); });

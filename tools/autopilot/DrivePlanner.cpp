@@ -146,6 +146,7 @@ void DrivePlanner::AddBay(const GroundPose& from, const AutopilotGoal& goal,
             continue;
         }
         AddDriveIn(from, target, out);
+        if (!settings_.backingIn) continue;
         AddRunOnAndBackIn(from, target, out);
         AddAisleBackIn(from, target, out);
     }

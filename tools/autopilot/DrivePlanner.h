@@ -21,6 +21,7 @@ public:
         float sampleStep = 0.5f;
         float clearanceStep = 1.5f;  // hull checks along a candidate
         float clearanceSkip = 3.0f;  // the first metres are where the vehicle stands now
+        bool backingIn = true;       // false: bays are only driven into forwards (towing)
     };
     // Whether the vehicle's hull is clear with its rear axle at that pose.
     using ClearTest = std::function<bool(const GroundPose&)>;

@@ -60,6 +60,21 @@ TEST_F(DrivePlannerTest, BacksInWhenTheBayMustBeFacedAndItsFarSideIsBlocked) {
         for (const GroundPose& p : s.poses()) EXPECT_LT(p.z, 64.5f);
 }
 
+// Towing, a bay is only ever driven into forwards, even where backing in is the one clear way: a
+// trailer reversed round a turn folds.
+TEST_F(DrivePlannerTest, TowingDrivesIntoABayForwardsOnly) {
+    DrivePlanner::Settings towing = Settings();
+    towing.backingIn = false;
+    DrivePlanner forwardOnly(towing, VehicleGeometry{});
+    AutopilotGoal bay = BayGoal({0, 0, 60}, 180, true);
+    auto clear = [](const GroundPose& p) { return p.z < 64; };
+    auto plan = forwardOnly.PlanTo(start, bay, clear);
+    ASSERT_FALSE(plan.sections.empty());
+    for (const DriveSection& s : plan.sections) EXPECT_EQ(s.direction(), 1);
+    EXPECT_FALSE(plan.clear);
+    EXPECT_LT(Gap(plan.sections.back().end(), forwardOnly.BayPose(bay, GroundPose::kPi)), 0.05f);
+}
+
 TEST_F(DrivePlannerTest, WithEveryWayBlockedStillHandsOutTheShortest) {
     AutopilotGoal bay = BayGoal({0, 0, 60}, 0, false);
     auto plan = planner.PlanTo(start, bay, [](const GroundPose&) { return false; });
