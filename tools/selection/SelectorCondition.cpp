@@ -10,7 +10,9 @@ void SelectorCondition::Awake() {
     if (!targetSelector) targetSelector = GetComponent<SceneObjectSelector>();
 }
 
-void SelectorCondition::Reset() { targetSelector = GetComponent<SceneObjectSelector>(); }
+void SelectorCondition::Reset() {
+    targetSelector = GetComponent<SceneObjectSelector>();
+}
 
 void SelectorCondition::SetSelectorType(const std::string& typeName) {
     if (targetSelector) targetSelector->targetTypeName = typeName;
@@ -24,7 +26,8 @@ void SelectorCondition::CullResultWithResearch() {
 bool SelectorCondition::BeginCull() {
     if (!targetSelector) return false;
     auto& r = targetSelector->results;
-    r.erase(std::remove_if(r.begin(), r.end(), [](const engine::Ref<engine::Component>& c) { return !c; }), r.end());
+    r.erase(std::remove_if(r.begin(), r.end(), [](const engine::Ref<engine::Component>& c) { return !c; }),
+            r.end());
     return true;
 }
 
@@ -37,9 +40,9 @@ void SelectorCondition::Pass(const std::function<bool(engine::Component&)>& keep
     r = std::move(kept);
 }
 
-void SelectorCondition::ExceptExpect(const std::vector<std::string>& except, const std::vector<std::string>& expect,
-                                     const std::function<bool(engine::Component&, const std::string&)>& matches,
-                                     bool skipEmpty) {
+void SelectorCondition::ExceptExpect(
+    const std::vector<std::string>& except, const std::vector<std::string>& expect,
+    const std::function<bool(engine::Component&, const std::string&)>& matches, bool skipEmpty) {
     for (const std::string& word : except) {
         if (skipEmpty && word.empty()) continue;
         Pass([&](engine::Component& c) { return !matches(c, word); });
@@ -50,6 +53,12 @@ void SelectorCondition::ExceptExpect(const std::vector<std::string>& except, con
             if (matches(c, word)) return true;
         return false;
     });
+}
+
+void SelectorCondition::CountPass(bool single, bool multi,
+                                  const std::function<int(engine::Component&)>& count) {
+    if (single == multi) return;
+    Pass([&](engine::Component& c) { return single ? count(c) <= 1 : count(c) > 1; });
 }
 
 void SelectorCondition::Describe(engine::TypeBuilder<SelectorCondition>& t) {

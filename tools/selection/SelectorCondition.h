@@ -42,6 +42,21 @@ protected:
     void Pass(const std::function<bool(engine::Component&)>& keep);
     // Except words: one pass per word removing matches; expect words: one pass keeping any match.
     void ExceptExpect(const std::vector<std::string>& except, const std::vector<std::string>& expect,
-                      const std::function<bool(engine::Component&, const std::string&)>& matches, bool skipEmpty);
+                      const std::function<bool(engine::Component&, const std::string&)>& matches,
+                      bool skipEmpty);
+    // The same for lists of engine objects (sprites, meshes, materials ...), compared as given.
+    template <class T, class Match>
+    void ExceptExpectOf(const std::vector<T>& except, const std::vector<T>& expect, Match matches) {
+        for (const T& entry : except) Pass([&](engine::Component& c) { return !matches(c, entry); });
+        if (expect.empty()) return;
+        Pass([&](engine::Component& c) {
+            for (const T& entry : expect)
+                if (matches(c, entry)) return true;
+            return false;
+        });
+    }
+    // Keeps results by a count: with only `single` set, those of at most 1; with only `multi`,
+    // those of more than 1; with both or neither, no test.
+    void CountPass(bool single, bool multi, const std::function<int(engine::Component&)>& count);
     void SetSelectorType(const std::string& typeName);
 };
