@@ -25,6 +25,7 @@
 #include "levels/nodes/CranOnItemNode.h"
 #include "levels/nodes/GetBodyNode.h"
 #include "levels/nodes/ParkCarNode.h"
+#include "levels/nodes/ParkCarOnItemNode.h"
 #include "levels/nodes/UnlockBodyNode.h"
 #include "levels/detectors/ParkFaildetect.h"
 #include "levels/hud/ParkInfo.h"
@@ -72,4 +73,5 @@ void RegisterParkingTypes(engine::TypeRegistry& registry) {
     registry.Register<GetBodyNode>();
     registry.Register<UnlockBodyNode>();
     registry.Register<CranOnItemNode>();
+    registry.Register<ParkCarOnItemNode>();
 }

@@ -51,6 +51,7 @@
 #include "vehicles/trailers/Trailer.h"
 #include "vehicles/ozm/DpadAxis.h"
 #include "vehicles/extras/ExtrasTypes.h"
+#include "vehicles/forklift/ForkliftTypes.h"
 #include "vehicles/minimap/MiniMapTypes.h"
 #include "vehicles/traffic/TrafficTypes.h"
 
@@ -130,4 +131,5 @@ void RegisterVehiclesTypes(engine::TypeRegistry& registry) {
     RegisterTrafficTypes(registry);
     RegisterMiniMapTypes(registry);
     RegisterExtrasTypes(registry);
+    RegisterForkliftTypes(registry);
 }

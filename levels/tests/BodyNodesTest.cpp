@@ -10,11 +10,14 @@
 #include "kits/vehicle/CarController.h"
 #include "levels/nodes/CranOnItemNode.h"
 #include "levels/nodes/GetBodyNode.h"
+#include "levels/nodes/ParkCarOnItemNode.h"
 #include "levels/nodes/UnlockBodyNode.h"
 #include "levels/rule/CarParkGameRule.h"
 #include "levels/rule/InGameMission.h"
 #include "vehicles/Velmora.h"
 #include "vehicles/crane/CranControlAI.h"
+#include "vehicles/forklift/ForkliftAI.h"
+#include "levels/props/RandomItem.h"
 #include "vehicles/tests/VehicleTestSupport.h"
 #include "vehicles/trailers/ItemsShow.h"
 #include "vehicles/trailers/Trailer.h"
@@ -48,8 +51,8 @@ protected:
         rule->ingameMission = ruleObject->GetComponent<InGameMission>();
         rule->SetEnabled(false);  // its own level flow is not under test
     }
-    GameObject* Tractor(const Vector3& at) {
-        GameObject* v = MakeVehicle("car6", at);
+    GameObject* Tractor(const Vector3& at, const char* key = "car6") {
+        GameObject* v = MakeVehicle(key, at);
         rule->userCar = v->GetComponent<kits::CarController>();
         return v;
     }
@@ -160,6 +163,41 @@ TEST_F(BodyNodes, AutoConnectHooksAtTheStart) {
     MissionNode::StartNode(getBody);
     EXPECT_FALSE(getBody->isActive);
     EXPECT_EQ(v->GetComponent<Velmora>()->nowConnetBody.get(), engine::GameObject::Find("Fou"));
+}
+
+// The box truck parks at the loading bay: the wheel is taken, the forklift brings its cargo,
+// and only once it is back at its start does the node give the wheel back and complete, with the
+// cargo in the truck's own slot.
+TEST_F(BodyNodes, AForkliftLoadsTheParkedTruckBeforeTheWheelComesBack) {
+    GameObject* level = engine::InstantiatePath("Level/Tests/ForkliftNode");
+    ASSERT_NE(level, nullptr);
+    auto* loading = level->transform()->Find("Missions/Loading")->gameObject()->GetComponent<ParkCarOnItemNode>();
+    ASSERT_TRUE(loading && loading->Npc);
+    ForkliftAI* forklift = loading->Npc.get();
+    GameObject* truck = Tractor({0, 0.8f, 0}, "car3");
+    tw.StepSeconds(1, kStep);
+    MissionNode::StartNode(loading);
+    EXPECT_TRUE(loading->parkArea->activeSelf());
+    Vector3 start = forklift->transform()->position();
+
+    DriveTo(truck, 30);
+    ASSERT_TRUE(WaitFor([&] { return !rule->userCar->canControl; }, 6)) << "the bay never started the forklift";
+    bool lockedWhileLoading = true, moved = false;
+    ASSERT_TRUE(WaitFor([&] {
+        if (loading->isActive) lockedWhileLoading &= !rule->userCar->canControl;
+        moved |= Vector3::Distance(forklift->transform()->position(), start) > 2;
+        return !loading->isActive;
+    }, 30)) << "the forklift never completed the node";
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(lockedWhileLoading) << "the wheel came back before the forklift had finished";
+    EXPECT_TRUE(rule->userCar->canControl);
+    EXPECT_FALSE(loading->parkArea->activeSelf());
+    GameObject* cargo = forklift->randomItem->item.get();
+    ASSERT_NE(cargo, nullptr);
+    EXPECT_EQ(cargo->transform()->parent(), truck->transform()->Find("ItemPosition"));
+    EXPECT_EQ(cargo->transform()->localPosition(), Vector3::zero());
+    EXPECT_LT(Vector3::Distance(forklift->transform()->position(), start), 0.05f);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

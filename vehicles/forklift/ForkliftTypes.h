@@ -1,0 +1,7 @@
+#pragma once
+// Registers the scripted forklift's components.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterForkliftTypes(engine::TypeRegistry& registry);
