@@ -41,6 +41,7 @@
 #include "tools/selection/SelectorTagAndLayerCondition.h"
 #include "tools/selection/SelectorTextCondition.h"
 #include "tools/selection/SelectorTransformCondition.h"
+#include "tools/splines/SplineBuilderTypes.h"
 #include "tools/terrain/TerrainDataViewer.h"
 #include "tools/terrain/TerrainPlaneSetter.h"
 
@@ -129,4 +130,5 @@ void RegisterToolsTypes(engine::TypeRegistry& registry) {
     registry.Register<RectTransformInfoViewer::RectValueInfo>();
     registry.Register<RectTransformInfoViewer>();
     registry.Register<AxisForward>();
+    RegisterSplineBuilderTypes(registry);
 }
