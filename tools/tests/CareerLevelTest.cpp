@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/records/GameDataExtensions.h"
 #include "tools/tests/CareerFixture.h"
 #include "tools/tests/ShippedCareerLevels.h"
 
@@ -37,7 +38,11 @@ TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
 
     EXPECT_EQ(engine::Prefs::GetInt(key + "_nowStars", 0), stars);
     EXPECT_EQ(engine::Prefs::GetInt(key + "_mission1complete", 0), 1);
-    EXPECT_EQ(engine::Prefs::GetInt("level" + std::to_string(n + 1) + "_isunlcok", 0), 1);
+    // The win unlocks the next level; the last one has none to unlock and says so.
+    if (GameDataExtensions::ExistKey("level" + std::to_string(n + 1)))
+        EXPECT_EQ(engine::Prefs::GetInt("level" + std::to_string(n + 1) + "_isunlcok", 0), 1);
+    else
+        EXPECT_TRUE(tw.log().Contains(" Last Level"));
     // First wins pay each earned star's first and repeat bonus; check points pay on top.
     auto r = record(n);
     int coins = (m->star1 ? r->mission1bouns + r->mission1exBouns : 0) +

@@ -106,6 +106,7 @@ TEST_P(LevelTemplates, JudgeTheTasksTheirRecordDescribes) {
         {"Hold top speed for 5 seconds.", "KeepMaxSpeedDetect"},
         {"Drive in the cab view for 5 seconds.", "FirstCameraDetect"},
         {"Steer with the wheel for 5 seconds.", "CtrlDetect"},
+        {"Drive a fully upgraded car.", "CarNeedDetect"},
     };
     std::map<int, std::pair<std::string, engine::Json>> detectors;  // missionId -> type, settings
     for (const auto& child : level["children"])
@@ -133,6 +134,13 @@ TEST_P(LevelTemplates, JudgeTheTasksTheirRecordDescribes) {
         }
         ASSERT_TRUE(detectorOf.count(text)) << text;
         EXPECT_EQ(type, detectorOf.at(text));
+        if (type == "CarNeedDetect") {  // the car task asks for the upgrades and nothing else
+            std::map<std::string, std::string> asks;
+            for (const auto& value : settings)
+                asks[value["Name"].get<std::string>()] = value["value"].get<std::string>();
+            EXPECT_EQ(asks["needFullLevel"], "True");
+            EXPECT_EQ(asks["needCar"] + asks["needPaint"] + asks["needWheel"], "FalseFalseFalse");
+        }
     }
     EXPECT_FALSE(record["mission1"].get<std::string>().empty());
 }
