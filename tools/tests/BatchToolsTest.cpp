@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "engine/RegisterEngineTypes.h"
@@ -55,7 +56,12 @@ protected:
     template <class T>
     static std::vector<std::string> Names(const std::vector<engine::Ref<T>>& list) {
         std::vector<std::string> names;
-        for (const auto& r : list) names.push_back(r ? r->gameObject()->name : "-");
+        for (const auto& r : list) {
+            if constexpr (std::is_same_v<T, GameObject>)
+                names.push_back(r ? r->name : "-");
+            else
+                names.push_back(r ? r->gameObject()->name : "-");
+        }
         return names;
     }
     engine::TestWorld tw;
@@ -136,6 +142,47 @@ TEST_F(BatchTools, CountsWordsAndTexturesNarrowTheSelection) {
         condition->CullResultWithResearch();
         EXPECT_EQ(Names(selector->results), c.kept);
     }
+}
+
+TEST_F(BatchTools, SelectorHelpers) {
+    for (auto [text, at] : std::vector<std::pair<const char*, int>>{
+             {"Box:12", 3}, {"Box:1a", -1}, {"A:1:2", 3}, {"Box:", -1}, {"Row: -4 ", 3}, {"Box", -1}})
+        EXPECT_EQ(SceneObjectSelector::indexOfCountId(text), at) << text;
+
+    GameObject* row = GameObject::Create("Row:3");
+    GameObject* first = Under(row, "first");
+    GameObject* last = Under(row, "last");
+    GameObject* deep = Under(last, "deep");
+    SceneObjectSelector::RenameWithChildCount(row);
+    EXPECT_EQ(row->name, "Row:2");
+    EXPECT_EQ(SceneObjectSelector::FirstOrLastChildren(row->transform(), 3), last);
+    EXPECT_EQ(SceneObjectSelector::FirstOrLastChildren(row->transform(), 0), first);
+    EXPECT_EQ(SceneObjectSelector::FirstOrLastChildren(row->transform(), -2), first);
+    EXPECT_EQ(SceneObjectSelector::FirstOrLastChildren(deep->transform(), 1), nullptr);
+
+    using Refs = std::vector<engine::Ref<GameObject>>;
+    Refs list = {first, last, first, deep, last, nullptr};
+    SelectorCondition::CullDuplicateItems(list);
+    EXPECT_EQ(Names(list), (Names_{"first", "deep", "last"}));
+
+    EXPECT_EQ(SceneObjectSelector::GetRootParent(first->transform(), deep->transform()), row->transform());
+    GameObject* stray = GameObject::Create("stray");
+    EXPECT_EQ(SceneObjectSelector::GetRootParent(first->transform(), stray->transform()), nullptr);
+    EXPECT_TRUE(SceneObjectSelector::IsParentContain({last->transform()}, deep->transform()));
+    EXPECT_FALSE(SceneObjectSelector::IsParentContain({first->transform()}, deep->transform()));
+
+    using Kind = SceneObjectSelector::AssetType;
+    EXPECT_EQ(SceneObjectSelector::GetFilterStr(Kind::all), "t:object");
+    EXPECT_EQ(SceneObjectSelector::GetFilterStr(Kind::Material), "t:Material");
+    EXPECT_EQ(SceneObjectSelector::GetFilterStr("engine.Material"), "t:Material ");
+    EXPECT_EQ(SceneObjectSelector::GetFilterStr("engine.Script"), "t:Script ");
+    EXPECT_EQ(SceneObjectSelector::GetFilterStr("engine.GameObject"), "t:Template ");
+    EXPECT_EQ(SceneObjectSelector::GetFilterStr("ParkArea"), "t:ParkArea ");
+    EXPECT_TRUE(SceneObjectSelector::IsSubAssetType(Kind::AnimationClip));
+    EXPECT_FALSE(SceneObjectSelector::IsSubAssetType(Kind::Texture));
+    EXPECT_TRUE(SceneObjectSelector::IsSubAssetType("engine.Sprite"));
+    EXPECT_FALSE(SceneObjectSelector::IsSubAssetType("engine.ParkArea"));
+    EXPECT_TRUE(tw.log().Contains(engine::LogLevel::Warning, "is no asset kind"));
 }
 
 TEST_F(BatchTools, TemplateListDropsRepeatsAndReportsNameClashes) {
