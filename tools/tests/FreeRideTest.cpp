@@ -1,8 +1,11 @@
 // Free ride on the shipped scenes: entered from the mode panel, driven by the autopilot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Main.h"
 #include "core/records/UserData.h"
@@ -13,6 +16,7 @@
 #include "kits/vehicle/CarController.h"
 #include "levels/props/BusParkMission.h"
 #include "levels/triggers/ParkArea.h"
+#include "vehicles/traffic/NpcCar.h"
 #include "tools/tests/CareerFixture.h"
 
 namespace career_test {
@@ -108,6 +112,40 @@ TEST_F(FreeRideTown, TheAutopilotPicksUpAtTheBusStopAndTakesTheNextCheckPoint) {
     engine::FindObjectOfType<OilAddCanvas>()->OnCashBuy();
     tw.Step(2, kFrame);
     EXPECT_GT(User()->gameOil.get(), 50.0f);
+    EXPECT_FALSE(rule->isFail);
+}
+
+// Distance on the ground from the town's tile road's centre line: x = 0 up to z = 195, a quarter
+// turn of radius 65 round (65, 195), then z = 260 eastwards.
+float FromTownRoad(const engine::Vector3& p) {
+    if (p.z <= 195) return std::fabs(p.x);
+    if (p.x >= 65) return std::fabs(p.z - 260);
+    return std::fabs(std::hypot(p.x - 65, p.z - 195) - 65);
+}
+
+// The town's traffic comes and drives its ring beside the road, never in the player's lane.
+TEST_F(FreeRideTown, TrafficDrivesBesideTheRoad) {
+    engine::Prefs::SetInt("IsFreeMode", 1);
+    ASSERT_TRUE(Load(1));
+    auto live = [] {
+        std::vector<NpcCar*> cars;
+        for (const auto& car : NpcCar::All())
+            if (car) cars.push_back(car.get());
+        return cars;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return live().size() >= 2; }, 20));
+    std::vector<std::pair<engine::Ref<NpcCar>, engine::Vector3>> seen;
+    for (NpcCar* car : live()) seen.emplace_back(car, car->transform()->position());
+    float nearest = 1e9f;
+    PlayUntil([&] {
+        for (NpcCar* car : live()) nearest = std::min(nearest, FromTownRoad(car->transform()->position()));
+        return false;
+    }, 8);
+    int moved = 0;
+    for (const auto& [car, from] : seen)
+        if (car && engine::Vector3::Distance(car->transform()->position(), from) > 20) ++moved;
+    EXPECT_GE(moved, 1);
+    EXPECT_GT(nearest, 12.0f);  // the road is 12 wide
     EXPECT_FALSE(rule->isFail);
 }
 
