@@ -2,9 +2,36 @@
 
 namespace engine::physics_internal {
 
+namespace {
+// One bit per class; none is Bullet's default query group, which every mask lets through.
+constexpr int kDynamicBody = 1 << 6, kKinematicBody = 1 << 7, kAttachedTrigger = 1 << 8,
+              kStaticSolid = 1 << 9, kStaticTrigger = 1 << 10;
+constexpr int kEveryClass = kDynamicBody | kKinematicBody | kAttachedTrigger | kStaticSolid | kStaticTrigger;
+constexpr int kQueries = btBroadphaseProxy::DefaultFilter;
+}  // namespace
+
+BulletScene::FilterBits BulletScene::FilterBitsFor(const CollisionRecord& r) {
+    // What PairAllowed's first two rules leave, class by class: solids need a dynamic body or a
+    // trigger beside them, and two objects without a body never meet.
+    switch (r.role) {
+        case ObjectRole::Body:
+            if (r.dynamic) return {kDynamicBody, kEveryClass | kQueries};
+            return {kKinematicBody, kDynamicBody | kAttachedTrigger | kStaticTrigger | kQueries};
+        case ObjectRole::AttachedTrigger:
+            return {kAttachedTrigger, kEveryClass | kQueries};
+        case ObjectRole::StaticCollider:
+            if (r.trigger) return {kStaticTrigger, kDynamicBody | kKinematicBody | kAttachedTrigger | kQueries};
+            return {kStaticSolid, kDynamicBody | kAttachedTrigger | kQueries};
+    }
+    return {kEveryClass, kEveryClass | kQueries};
+}
+
 struct BulletScene::PairFilter : btOverlapFilterCallback {
     const BulletScene* scene = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
         auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
         auto* r0 = o0 ? static_cast<const CollisionRecord*>(o0->getUserPointer()) : nullptr;

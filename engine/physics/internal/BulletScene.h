@@ -32,6 +32,15 @@ public:
     // Whether the pair filter lets two records meet at all.
     bool PairAllowed(const CollisionRecord& a, const CollisionRecord& b) const;
 
+    // The broadphase group and mask an object is added with. They sort objects into classes the
+    // filter can turn away from the proxies alone (two still solids, two static colliders), so
+    // the many overlaps of parked or kinematic cars cost no look-up of their records; every pair
+    // they let through still goes through PairAllowed. Queries pass with the default group.
+    struct FilterBits {
+        int group, mask;
+    };
+    static FilterBits FilterBitsFor(const CollisionRecord& r);
+
 private:
     struct PairFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -19,7 +19,6 @@ namespace {
 
 // Bullet multiplies the two frictions of a contact; this gives 0.6 for two default materials.
 constexpr float kDefaultFriction = 0.7746f;
-constexpr int kAllFilter = -1;
 
 // Where a collider sits relative to its body's object: position in the body object's local space
 // (before that object's scale) and rotation, following the chain of local poses.
@@ -435,7 +434,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
     b.record.dynamic = !kinematic;
     b.record.detect = rb.detectCollisions();
     body.setUserPointer(&b.record);
-    scene.world().addRigidBody(&body, kAllFilter, kAllFilter);
+    const BulletScene::FilterBits bodyBits = BulletScene::FilterBitsFor(b.record);
+    scene.world().addRigidBody(&body, bodyBits.group, bodyBits.mask);
     body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.setDeactivationTime(0);
     b.inWorld = true;
@@ -453,7 +453,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyState& b) {
         c->record.trigger = true;
         c->object->setUserPointer(&c->record);
         c->object->setWorldTransform(frame * c->relative);
-        scene.world().addCollisionObject(c->object.get(), kAllFilter, kAllFilter);
+        const BulletScene::FilterBits bits = BulletScene::FilterBitsFor(c->record);
+        scene.world().addCollisionObject(c->object.get(), bits.group, bits.mask);
         c->object->forceActivationState(DISABLE_DEACTIVATION);
         c->inWorld = true;
     }
@@ -484,7 +485,8 @@ void PhysicsWorld::Impl::BuildStatic(ColliderState& c) {
     c.record.trigger = c.trigger;
     c.object->setUserPointer(&c.record);
     c.object->setWorldTransform(ColliderFrame(*c.collider));
-    scene.world().addCollisionObject(c.object.get(), kAllFilter, kAllFilter);
+    const BulletScene::FilterBits bits = BulletScene::FilterBitsFor(c.record);
+    scene.world().addCollisionObject(c.object.get(), bits.group, bits.mask);
     // Static colliders sleep like Bullet's static bodies: no narrow phase against sleeping bodies.
     c.object->forceActivationState(ISLAND_SLEEPING);
     c.inWorld = true;
