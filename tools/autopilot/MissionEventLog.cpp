@@ -92,10 +92,10 @@ void MissionEventLog::WatchBays() {
     for (BayState& s : bays_) {
         ParkArea* bay = s.bay.get();
         if (!bay) continue;
-        const std::string name = BayName(*bay);
+        // Named only when there is something to tell: the name walks up the bay's parents.
         if (bay->succeed && !s.succeed) {
             s.succeed = true;
-            Report("parked in " + name);
+            Report("parked in " + BayName(*bay));
             continue;
         }
         s.succeed = bay->succeed;
@@ -105,7 +105,7 @@ void MissionEventLog::WatchBays() {
             s.quarter = 0;  // touched a line or left: the next hold reports afresh
         } else if (quarter > s.quarter && quarter < 4) {
             s.quarter = quarter;
-            Report("parking in " + name + " " + std::to_string(quarter * 25) + "%");
+            Report("parking in " + BayName(*bay) + " " + std::to_string(quarter * 25) + "%");
         }
     }
 }

@@ -8,28 +8,34 @@
 using engine::Input;
 using engine::TouchPhase;
 
+namespace {
+bool Lifts(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+}  // namespace
+
 void HudTouchDispatcher::Update() {
+    // Most frames nothing is pressed or lifted: find that out before gathering the receivers.
+    bool anyTouch = false;
+    for (const engine::Touch& t : Input::touches()) anyTouch |= t.phase == TouchPhase::Began || Lifts(t.phase);
+    const bool mouseDown = !anyTouch && Input::GetMouseButtonDown(0);
+    if (!anyTouch && !mouseDown && !Input::GetMouseButtonUp(0)) return;
     auto receivers = gameObject()->GetComponents<kits::PointerReceiver>();
     if (receivers.empty()) return;
-    bool passedTouch = false;
-    for (const engine::Touch& t : Input::touches()) {
-        bool down = t.phase == TouchPhase::Began;
-        bool up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-        if (!down && !up) continue;
-        passedTouch = true;
-        for (auto* r : receivers) {
-            if (down)
-                r->PointerDown(t.position, t.fingerId);
-            else
-                r->PointerUp(t.position, t.fingerId);
+    if (anyTouch) {
+        for (const engine::Touch& t : Input::touches()) {
+            bool down = t.phase == TouchPhase::Began;
+            if (!down && !Lifts(t.phase)) continue;
+            for (auto* r : receivers) {
+                if (down)
+                    r->PointerDown(t.position, t.fingerId);
+                else
+                    r->PointerUp(t.position, t.fingerId);
+            }
         }
+        return;
     }
-    if (passedTouch) return;
-    bool down = Input::GetMouseButtonDown(0);
-    if (!down && !Input::GetMouseButtonUp(0)) return;
     engine::Vector3 m = Input::mousePosition();
     for (auto* r : receivers) {
-        if (down)
+        if (mouseDown)
             r->PointerDown({m.x, m.y}, kMousePointerId);
         else
             r->PointerUp({m.x, m.y}, kMousePointerId);
