@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records/Car.h"
@@ -106,7 +107,16 @@ TEST_F(ShippedDataTest, PricesTimesAndRewardsRiseTogether) {
         for (const RecordField<std::string>* task : {&l.mission1, &l.mission2, &l.mission3})
             EXPECT_FALSE(task->get().empty());
         if (i > 0) {
-            EXPECT_GT(l.Time, levels[i - 1]->Time);
+            // A later level is longer and pays more for every star, first time and again.
+            const LevelData& before = *levels[i - 1];
+            EXPECT_GT(l.Time, before.Time);
+            EXPECT_GT(l.money, before.money);
+            EXPECT_GT(l.exmoney, before.exmoney);
+            const std::vector<std::pair<const RecordField<int>*, const RecordField<int>*>> bonuses = {
+                {&l.mission1bouns, &before.mission1bouns},     {&l.mission2bouns, &before.mission2bouns},
+                {&l.mission3bouns, &before.mission3bouns},     {&l.mission1exBouns, &before.mission1exBouns},
+                {&l.mission2exBouns, &before.mission2exBouns}, {&l.mission3exBouns, &before.mission3exBouns}};
+            for (const auto& [now, earlier] : bonuses) EXPECT_GT(now->get(), earlier->get());
         }
     }
 }
