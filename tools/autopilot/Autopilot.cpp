@@ -19,6 +19,7 @@
 #include "levels/triggers/DeadZone.h"
 #include "levels/triggers/ParkArea.h"
 #include "levels/nodes/Tip.h"
+#include "vehicles/cab/CarMachineCtrl.h"
 #include "vehicles/traffic/NpcCar.h"
 #include "levels/nodes/TipNode.h"
 #include "tools/autopilot/DrivePlanner.h"
@@ -57,6 +58,7 @@ void Autopilot::OnEnable() {
 }
 
 void Autopilot::OnDisable() {
+    wheel_.Release();
     for (auto* axis : {&vertical_, &horizontal_, &jump_})
         if (*axis) {
             (*axis)->value = 0;
@@ -66,7 +68,13 @@ void Autopilot::OnDisable() {
 
 void Autopilot::SetAxes(float vertical, float horizontal, float jump) {
     if (vertical_) vertical_->value = vertical;
-    if (horizontal_) horizontal_->value = horizontal;
+    // With the wheel layout shown the wheel steers; the own axis rests so the wheel's is read.
+    bool byWheel = false;
+    if (car_)
+        byWheel = wheel_.Steer(*car_, horizontal);
+    else
+        wheel_.Release();
+    if (horizontal_) horizontal_->value = byWheel ? 0.0f : horizontal;
     if (jump_) jump_->value = jump;
 }
 
@@ -373,6 +381,7 @@ void Autopilot::Update() {
     }
     const float dt = engine::Time::deltaTime;
     if (dt <= 0) return;  // paused: keep the pedals as they are
+    if (auto* cab = car_->GetComponent<CarMachineCtrl>()) tasks_.Update(*cab);
 
     AutopilotGoal goal = CurrentGoal();
     if (!goal.valid()) {

@@ -2,9 +2,10 @@
 // A scripted player for tests and --autoplay. It reads the running mission's target (the guide
 // point or parking bay the mission arrow points at), plans a drive there that keeps clear of
 // obstacles, and steers the player's vehicle along it through the same virtual axes the touch
-// controls feed ("Vertical", "Horizontal", "Jump"), slowing down to stop in a bay and holding
-// still until the bay is done. Traffic in its lane it waits for. It never moves the vehicle itself. Nothing in the game depends
-// on it.
+// controls feed ("Vertical", "Horizontal", "Jump"), or by the on-screen wheel when the HUD shows
+// that layout, slowing down to stop in a bay and holding still until the bay is done. Traffic in
+// its lane it waits for. On the way it presses the cab buttons the open star tasks ask for. It
+// never moves the vehicle itself. Nothing in the game depends on it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "engine/core/Script.h"
 #include "tools/autopilot/AutopilotGoal.h"
 #include "tools/autopilot/DriveSection.h"
+#include "tools/autopilot/StarTaskPlayer.h"
 #include "tools/autopilot/VehicleGeometry.h"
+#include "tools/autopilot/WheelFinger.h"
 
 class ParkArea;
 
@@ -43,6 +46,8 @@ public:
     int plansMade = 0;
     int retries = 0;
     int tipsClosed = 0;
+    int taskPresses() const { return tasks_.presses; }
+    bool steeringByWheel() const { return wheel_.holding(); }
 
     // Drives to a point and stops there instead of following the mission (tests, tools).
     void DriveTo(const engine::Vector3& point);
@@ -99,6 +104,9 @@ private:
     float nextTapAt_ = 0;  // unscaled time
     GroundPose lastRear_;
     bool haveLastRear_ = false;
+
+    StarTaskPlayer tasks_;
+    WheelFinger wheel_;
 
     std::shared_ptr<kits::VirtualAxis> vertical_;
     std::shared_ptr<kits::VirtualAxis> horizontal_;

@@ -12,10 +12,10 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/widgets/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr float kSmallest = 2.0f;        // pixels: a rect thinner than this is 
 
 bool SameRect(const engine::Rect& a, const engine::Rect& b) {
     return std::fabs(a.x - b.x) <= kStillTolerance && std::fabs(a.y - b.y) <= kStillTolerance &&
-           std::fabs(a.width - b.width) <= kStillTolerance && std::fabs(a.height - b.height) <= kStillTolerance;
+           std::fabs(a.width - b.width) <= kStillTolerance &&
+           std::fabs(a.height - b.height) <= kStillTolerance;
 }
 
 std::string StepName(const MenuDriver::Step& step) {
@@ -40,13 +41,9 @@ bool MenuDriver::SceneSettled(const std::string& scene) {
     return engine::FindObjectsOfType<ChangeScene>().empty();
 }
 
-bool MenuDriver::TapPoint(engine::GameObject* object, engine::Vector2& point, engine::Rect& screenRect) {
-    if (!object || !object->activeInHierarchy()) return false;
-    auto* button = object->GetComponent<engine::Button>();
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    if (!button || !rect || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+engine::Rect MenuDriver::ScreenRect(const engine::RectTransform& rect) {
     // Screen-space canvases use screen pixels as world units.
-    const auto corners = rect->GetWorldCorners();
+    const auto corners = rect.GetWorldCorners();
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& c : corners) {
         minX = std::min(minX, c.x);
@@ -54,17 +51,29 @@ bool MenuDriver::TapPoint(engine::GameObject* object, engine::Vector2& point, en
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    screenRect = engine::Rect::MinMaxRect(minX, minY, maxX, maxY);
-    if (maxX - minX < kSmallest || maxY - minY < kSmallest) return false;
-    point = {(minX + maxX) / 2, (minY + maxY) / 2};
+    return engine::Rect::MinMaxRect(minX, minY, maxX, maxY);
+}
+
+bool MenuDriver::OnTop(engine::GameObject* object, engine::Vector2 point) {
     engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
+    if (!object || !events) return false;
     std::vector<engine::RaycastResult> hits;
     events->RaycastAll(point, hits);
-    // The touch goes to the first thing under it: the button itself or a part of it.
+    // The touch goes to the first thing under it: the object itself or a part of it.
     if (hits.empty() || !hits.front().gameObject) return false;
     engine::GameObject* top = hits.front().gameObject.get();
     return top == object || top->transform()->IsChildOf(object->transform());
+}
+
+bool MenuDriver::TapPoint(engine::GameObject* object, engine::Vector2& point, engine::Rect& screenRect) {
+    if (!object || !object->activeInHierarchy()) return false;
+    auto* button = object->GetComponent<engine::Button>();
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    if (!button || !rect || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+    screenRect = ScreenRect(*rect);
+    if (screenRect.width < kSmallest || screenRect.height < kSmallest) return false;
+    point = screenRect.center();
+    return OnTop(object, point);
 }
 
 bool MenuDriver::Settled(engine::GameObject* target, engine::Vector2& point) {
@@ -164,7 +173,8 @@ void MenuDriver::Update() {
     lastTapAt_ = now;
     stillSince_ = -1;
     ++taps;
-    engine::Log(std::string(kPrefix) + "tap " + step.button + " at (" + std::to_string(static_cast<int>(point.x)) + ", " +
+    engine::Log(std::string(kPrefix) + "tap " + step.button + " at (" +
+                    std::to_string(static_cast<int>(point.x)) + ", " +
                     std::to_string(static_cast<int>(point.y)) + ")",
                 this);
 }

@@ -18,18 +18,20 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class RectTransform;
+}  // namespace engine
 
 class MenuDriver : public engine::Script {
 public:
     static constexpr const char* kPrefix = "Menu driver: ";  // starts each of its log lines
 
     struct Step {
-        std::string name;                 // for the log
-        std::string scene;                // the scene the tap happens in
-        std::string button;               // the button's object path; empty: the back key
-        std::function<bool()> until;      // done once this holds; empty: once the tap landed
-        float timeout = 60.0f;            // seconds (unscaled) before the step counts as stuck
+        std::string name;             // for the log
+        std::string scene;            // the scene the tap happens in
+        std::string button;           // the button's object path; empty: the back key
+        std::function<bool()> until;  // done once this holds; empty: once the tap landed
+        float timeout = 60.0f;        // seconds (unscaled) before the step counts as stuck
     };
 
     std::vector<Step> road;
@@ -48,6 +50,10 @@ public:
     // Where a finger would touch the button now: the centre of its rect on screen, when the button
     // is active, interactable, of some size and the top thing there. Null object: false.
     static bool TapPoint(engine::GameObject* object, engine::Vector2& point, engine::Rect& screenRect);
+    // A UI rect's place on screen.
+    static engine::Rect ScreenRect(const engine::RectTransform& rect);
+    // A touch at the point would go to the object (or a part of it): nothing covers it there.
+    static bool OnTop(engine::GameObject* object, engine::Vector2 point);
     // A scene is up and no change is fading in or out over it.
     static bool SceneSettled(const std::string& scene);
 

@@ -49,6 +49,7 @@ public:
     bool Load(int level) {
         engine::Prefs::SetInt("UserData_nowlevel", level);
         tw.Step(1, 11.0);
+        PickSteeringFor(level);
         engine::GameObject* player = engine::GameObject::Create("Autoplay");
         engine::DontDestroyOnLoad(player);
         pilot = player->AddComponent<Autopilot>();
@@ -75,6 +76,16 @@ public:
             tw.Step(1, kFrame);
         }
         return done();
+    }
+
+    // A player who reads "Steer with the wheel" among the level's tasks picks the wheel layout in
+    // the settings before playing; every other level is driven with the arrows.
+    void PickSteeringFor(int level) {
+        auto r = record(level);
+        bool wheel = false;
+        for (const std::string& task : {r->mission1.get(), r->mission2.get(), r->mission3.get()})
+            wheel |= task.find("Steer with the wheel") != std::string::npos;
+        engine::Prefs::SetInt("CtrlType", wheel ? 1 : 0);
     }
 
     InGameMission* mission() const { return rule ? rule->ingameMission.get() : nullptr; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,13 @@
 
 namespace career_test {
 namespace {
+
+// Stars the autopilot earns in each level it knows, with every car: all three, except where a task
+// is "Hold top speed for 5 seconds.", which no yard is long enough for. A level missing here is
+// asked for star 1 only.
+const std::map<int, int> kStarsEarned = {
+    {1, 3},  {2, 3},  {3, 3},  {4, 2},  {5, 3},  {6, 3},  {7, 2},  {8, 3},  {9, 3},  {10, 3}, {11, 3}, {13, 3},
+    {14, 3}, {15, 2}, {16, 3}, {17, 3}, {19, 3}, {21, 3}, {22, 3}, {23, 3}, {24, 3}, {25, 3}, {27, 3}};
 
 class EveryCareerLevel : public ::testing::TestWithParam<std::tuple<int, const char*>>, protected CareerFixture {};
 
@@ -35,6 +43,9 @@ TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->star1);
     const int stars = m->star1 + m->star2 + m->star3;
+    if (auto known = kStarsEarned.find(n); known != kStarsEarned.end()) {
+        EXPECT_EQ(stars, known->second);
+    }
 
     EXPECT_EQ(engine::Prefs::GetInt(key + "_nowStars", 0), stars);
     EXPECT_EQ(engine::Prefs::GetInt(key + "_mission1complete", 0), 1);
@@ -76,19 +87,22 @@ protected:
 };
 
 // What --autoplay prints for level 1: every node's start and completion in order (the tips that
-// the autopilot taps away included), the hold in the bay by quarters, the star and the win.
+// the autopilot taps away included), the indicators' star with the tip it opens, the hazard
+// lights' star, the hold in the bay by quarters, the main star and the win.
 TEST_F(CareerReport, TellsLevelOneEventByEvent) {
     ASSERT_TRUE(Load(1));
     PlayOut();
     const std::vector<std::string> expected = {
         "level 1 started",      "started Start",          "completed Start",
         "started (Level1Tip1)", "completed (Level1Tip1)", "started Gate1",
-        "completed Gate1",      "started (Level1Tip2)",   "completed (Level1Tip2)",
-        "started Bay",          "parking in Bay 25%",     "parking in Bay 50%",
-        "parking in Bay 75%",   "parked in Bay",          "completed Bay",
-        "started Success",      "star 1 earned",          "won with 1 star and 200 coins"};
+        "started (Level1Tip3)", "star 2 earned",          "completed (Level1Tip3)",
+        "star 3 earned",        "completed Gate1",        "started (Level1Tip2)",
+        "completed (Level1Tip2)", "started Bay",          "parking in Bay 25%",
+        "parking in Bay 50%",   "parking in Bay 75%",     "parked in Bay",
+        "completed Bay",        "started Success",        "star 1 earned",
+        "won with 3 stars and 460 coins"};
     EXPECT_EQ(Lines(), expected);
-    EXPECT_EQ(pilot->tipsClosed, 2);
+    EXPECT_EQ(pilot->tipsClosed, 3);
 
     // Each line is stamped with the seconds since the level started, rising from 0.
     std::vector<double> stamps;
