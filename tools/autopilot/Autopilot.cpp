@@ -32,6 +32,7 @@ constexpr float kReplanPause = 1.0f;   // seconds between plans made for being o
 constexpr float kStopReached = 0.3f;   // metres short of a stop that count as there
 constexpr float kStill = 0.3f;         // m/s
 constexpr float kReverseSpeed = 2.0f;  // m/s when backing up
+constexpr float kTowedReverseSpeed = 1.5f;
 constexpr float kTrafficGap = 6.0f;    // metres kept clear ahead of the bumper for traffic
 constexpr float kTrafficLane = 2.5f;   // metres beside the hull that count as its lane
 constexpr float kCreepSpeed = 0.6f;    // m/s left for the last metres to a stop
@@ -178,7 +179,7 @@ void Autopilot::Plan(const char* why) {
     turning.wheelbase = turningWheelbase;
     settings.turnRadius = turning.TurnRadius(car_->steerAngle) * turnMargin;
     settings.leadIn = LeadIn();
-    settings.backingIn = TowedBody::Of(*car_) == nullptr;
+    if (engine::Rigidbody* towed = TowedBody::Of(*car_)) settings.towedLength = TowedBody::Measure(*towed).length;
     DrivePlanner planner(settings, geometry_);
     DrivePlanner::Plan plan =
         planner.PlanTo(rear, goal_, [this](const GroundPose& p) { return HullClear(p); });
@@ -274,12 +275,16 @@ void Autopilot::Follow(float dt) {
     const float curvature = 2.0f * std::sin(alpha) / distance;
     const float lock = std::max(5.0f, car_->steerAngle) * GroundPose::kPi / 180.0f;
     // Backing up, the same wheel angle bends the travel the other way.
-    const float steer =
+    float steer =
         std::clamp(std::atan(curvature * turningWheelbase) / lock, -1.0f, 1.0f) * static_cast<float>(dir);
+    engine::Rigidbody* towed = dir < 0 ? TowedBody::Of(*car_) : nullptr;
+    if (towed)
+        steer = TowedBody::BackingSteer(TowedBody::Measure(*towed), s.end(), rear.yaw, turningWheelbase,
+                                        car_->steerAngle);
     LearnTurning(rear);
 
     // Speed: what the bends ahead allow, then what stopping in time allows.
-    float wanted = dir > 0 ? cruiseSpeed : kReverseSpeed;
+    float wanted = dir > 0 ? cruiseSpeed : towed ? kTowedReverseSpeed : kReverseSpeed;
     const float bend = s.CurvatureAhead(projection.along, 4.0f + 2.0f * std::fabs(v));
     if (bend > 1e-3f) wanted = std::min(wanted, std::sqrt(lateralAcceleration / bend));
     if (s.stopAtEnd()) {

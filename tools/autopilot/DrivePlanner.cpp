@@ -134,6 +134,27 @@ void DrivePlanner::AddAisleBackIn(const GroundPose& from, const GroundPose& targ
         }
 }
 
+// Towing: on past the bay in its line, long enough straight for the body to trail in line, then
+// straight back in. Backing a body round a turn folds it, so this is the only way backwards.
+void DrivePlanner::AddTowedBackIn(const GroundPose& from, const GroundPose& target,
+                                  std::vector<Candidate>& out) const {
+    const float straight = 2.0f * settings_.towedLength + 5.0f;
+    const float runOn = settings_.leadIn + straight;
+    const GroundPose lineUp = target.Advanced(runOn - straight);
+    const GroundPose beyond = target.Advanced(runOn);
+    for (float r : Radii())
+        for (const DubinsPath& path : DubinsPath::All(from, lineUp, r)) {
+            Candidate c;
+            c.sections.emplace_back(Join(path.Sample(settings_.sampleStep),
+                                         StraightPoses(lineUp, straight, settings_.sampleStep)),
+                                    1, true);
+            c.sections.push_back(DriveSection::Straight(beyond, runOn, -1, true));
+            c.length = path.length() + straight + runOn;
+            c.cost = c.length + 3 * settings_.reversePenalty;
+            out.push_back(std::move(c));
+        }
+}
+
 void DrivePlanner::AddBay(const GroundPose& from, const AutopilotGoal& goal,
                           std::vector<Candidate>& out) const {
     const float yaw = GroundPose::YawOf(goal.forward);
@@ -146,7 +167,10 @@ void DrivePlanner::AddBay(const GroundPose& from, const AutopilotGoal& goal,
             continue;
         }
         AddDriveIn(from, target, out);
-        if (!settings_.backingIn) continue;
+        if (settings_.towedLength > 0) {
+            AddTowedBackIn(from, target, out);
+            continue;
+        }
         AddRunOnAndBackIn(from, target, out);
         AddAisleBackIn(from, target, out);
     }

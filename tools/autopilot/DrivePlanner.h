@@ -21,7 +21,9 @@ public:
         float sampleStep = 0.5f;
         float clearanceStep = 1.5f;  // hull checks along a candidate
         float clearanceSkip = 3.0f;  // the first metres are where the vehicle stands now
-        bool backingIn = true;       // false: bays are only driven into forwards (towing)
+        // Towing a body this long (0: nothing): bays are driven into forwards, or backed into
+        // straight after a run on far enough to bring the body in line behind the vehicle.
+        float towedLength = 0;
     };
     // Whether the vehicle's hull is clear with its rear axle at that pose.
     using ClearTest = std::function<bool(const GroundPose&)>;
@@ -54,6 +56,7 @@ private:
     void AddRunOnAndBackIn(const GroundPose& from, const GroundPose& target,
                            std::vector<Candidate>& out) const;
     void AddAisleBackIn(const GroundPose& from, const GroundPose& target, std::vector<Candidate>& out) const;
+    void AddTowedBackIn(const GroundPose& from, const GroundPose& target, std::vector<Candidate>& out) const;
     void AddPoint(const GroundPose& from, const AutopilotGoal& goal, std::vector<Candidate>& out) const;
     bool IsClear(const Candidate& candidate, const ClearTest& clear) const;
     std::vector<float> Radii() const;

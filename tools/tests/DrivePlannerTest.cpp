@@ -60,19 +60,32 @@ TEST_F(DrivePlannerTest, BacksInWhenTheBayMustBeFacedAndItsFarSideIsBlocked) {
         for (const GroundPose& p : s.poses()) EXPECT_LT(p.z, 64.5f);
 }
 
-// Towing, a bay is only ever driven into forwards, even where backing in is the one clear way: a
-// trailer reversed round a turn folds.
-TEST_F(DrivePlannerTest, TowingDrivesIntoABayForwardsOnly) {
+// Towing, a bay that can only be backed into is backed into in a straight line, and only after a
+// straight run long enough for the body to trail in line: a body backed round a turn folds.
+TEST_F(DrivePlannerTest, TowingBacksInOnlyStraightAfterLiningTheBodyUp) {
     DrivePlanner::Settings towing = Settings();
-    towing.backingIn = false;
-    DrivePlanner forwardOnly(towing, VehicleGeometry{});
+    towing.towedLength = 9;
+    DrivePlanner planner(towing, VehicleGeometry{});
     AutopilotGoal bay = BayGoal({0, 0, 60}, 180, true);
     auto clear = [](const GroundPose& p) { return p.z < 64; };
-    auto plan = forwardOnly.PlanTo(start, bay, clear);
-    ASSERT_FALSE(plan.sections.empty());
-    for (const DriveSection& s : plan.sections) EXPECT_EQ(s.direction(), 1);
-    EXPECT_FALSE(plan.clear);
-    EXPECT_LT(Gap(plan.sections.back().end(), forwardOnly.BayPose(bay, GroundPose::kPi)), 0.05f);
+    auto plan = planner.PlanTo(start, bay, clear);
+    ASSERT_EQ(plan.sections.size(), 2u);
+    EXPECT_TRUE(plan.clear);
+    EXPECT_EQ(plan.sections[0].direction(), 1);
+    EXPECT_EQ(plan.sections[1].direction(), -1);
+    const GroundPose end = plan.sections[1].end();
+    EXPECT_LT(Gap(end, planner.BayPose(bay, GroundPose::kPi)), 0.05f);
+    for (const GroundPose& p : plan.sections[1].poses()) EXPECT_NEAR(p.x, end.x, 0.01f);
+    // The last 2 x 9 + 5 m forwards already run along the bay's line, facing its way.
+    const auto& forward = plan.sections[0].poses();
+    float inLine = 0;
+    for (size_t i = forward.size() - 1; i > 0; --i) {
+        if (std::fabs(forward[i - 1].x - end.x) > 0.01f ||
+            std::fabs(GroundPose::Wrap(forward[i - 1].yaw - end.yaw)) > 0.01f)
+            break;
+        inLine += Gap(forward[i - 1], forward[i]);
+    }
+    EXPECT_GE(inLine, 22.9f);
 }
 
 TEST_F(DrivePlannerTest, WithEveryWayBlockedStillHandsOutTheShortest) {
