@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "kits/audiokit/AudioManager.h"
+#include "levels/freeride/FreeModeLevel.h"
 #include "levels/nodes/BodyNodeSupport.h"
 #include "levels/nodes/SideMissionMarker.h"
 #include "levels/rule/CarParkGameRule.h"
@@ -86,6 +87,10 @@ void UnlockBodyNode::Update() {
         return;
     }
     if (FreeRide()) {
+        // A drop-off under a free-ride parking spot leaves the body to the spot, which clears it
+        // away when it next renews.
+        if (engine::Transform* parent = transform()->parent())
+            if (auto* spot = parent->gameObject()->GetComponent<FreeModeLevel>()) spot->hadUnlockItem = _connectBody;
         PlayConnectSound();
         if (CarParkGameRule* rule = LevelRuleLink::Rule()) {
             rule->ChangeBackCameraNear();

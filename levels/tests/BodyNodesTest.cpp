@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/serialize/Template.h"
 #include "kits/vehicle/CarController.h"
+#include "levels/freeride/FreeModeLevel.h"
 #include "levels/nodes/CranOnItemNode.h"
 #include "levels/nodes/GetBodyNode.h"
 #include "levels/nodes/ParkCarOnItemNode.h"
@@ -150,6 +152,33 @@ TEST_F(BodyNodes, ADropOffWithoutABodyWaits) {
     EXPECT_GE(reports, 2);
     EXPECT_LE(reports, 4);
     (void)v;
+}
+
+// In free ride a drop-off under a parking spot hands the unhooked body to the spot and goes; the
+// spot's next renewal clears the body away and parks its car there.
+TEST_F(BodyNodes, AFreeRideDropOffLeavesItsBodyToItsParkingSpot) {
+    GameObject* level = engine::InstantiatePath("Level/Tests/BodyAndCraneNodes");
+    auto* dropOff = level->transform()->Find("Missions/DropOff")->gameObject()->GetComponent<UnlockBodyNode>();
+    auto* spot = GameObject::Create("Spot")->AddComponent<FreeModeLevel>();
+    spot->parkCar = engine::Template::Parse(R"({ "name": "ParkedHere" })", "ParkedHere");
+    dropOff->transform()->SetParent(spot->transform(), true);
+    rule->isFreeMode = true;
+    GameObject* v = Tractor({0, 0.8f, 90});
+    GameObject* body = GameObject::Create("Flatbed");
+    body->AddComponent<engine::Rigidbody>();
+    engine::Ref<GameObject> bodyRef(body);
+    v->GetComponent<Velmora>()->nowConnetBody = body;
+    tw.StepSeconds(1, kStep);
+    MissionNode::StartNode(dropOff);
+    engine::Ref<GameObject> dropOffObject(dropOff->gameObject());
+    ASSERT_TRUE(WaitFor([&] { return !dropOffObject; }, 6)) << "the body was not unhooked";
+    EXPECT_EQ(spot->hadUnlockItem.get(), body);
+
+    spot->Renew();
+    tw.Step(1, kStep);
+    EXPECT_FALSE(bodyRef);
+    ASSERT_EQ(spot->transform()->childCount(), 1);
+    EXPECT_EQ(spot->transform()->GetChild(0)->gameObject()->name, "ParkedHere(Clone)");
 }
 
 // With "autoConnect" the body is hooked inside the node's own start.

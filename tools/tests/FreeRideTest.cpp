@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/widgets/Button.h"
 #include "kits/vehicle/CarController.h"
+#include "levels/freeride/FreeModeLevel.h"
 #include "levels/props/BusParkMission.h"
 #include "levels/triggers/ParkArea.h"
 #include "vehicles/traffic/NpcCar.h"
@@ -123,7 +124,8 @@ float FromTownRoad(const engine::Vector3& p) {
     return std::fabs(std::hypot(p.x - 65, p.z - 195) - 65);
 }
 
-// The town's traffic comes and drives its ring beside the road, never in the player's lane.
+// The town's traffic comes as the vehicle drives up the road and drives its ring beside the
+// road, never in the player's lane.
 TEST_F(FreeRideTown, TrafficDrivesBesideTheRoad) {
     engine::Prefs::SetInt("IsFreeMode", 1);
     ASSERT_TRUE(Load(1));
@@ -133,7 +135,9 @@ TEST_F(FreeRideTown, TrafficDrivesBesideTheRoad) {
             if (car) cars.push_back(car.get());
         return cars;
     };
-    ASSERT_TRUE(PlayUntil([&] { return live().size() >= 2; }, 20));
+    // Spawn points come to life as the vehicle's traffic zone reaches them: drive up the road.
+    pilot->DriveTo(engine::Vector3(0, 0, 180));
+    ASSERT_TRUE(PlayUntil([&] { return live().size() >= 3; }, 60));
     std::vector<std::pair<engine::Ref<NpcCar>, engine::Vector3>> seen;
     for (NpcCar* car : live()) seen.emplace_back(car, car->transform()->position());
     float nearest = 1e9f;
@@ -147,6 +151,28 @@ TEST_F(FreeRideTown, TrafficDrivesBesideTheRoad) {
     EXPECT_GE(moved, 1);
     EXPECT_GT(nearest, 12.0f);  // the road is 12 wide
     EXPECT_FALSE(rule->isFail);
+}
+
+// The town's parking spots start with the level: the plain ones park their car at once, the one
+// with a drop-off keeps it until a body has been left there.
+TEST_F(FreeRideTown, ParkingSpotsAreFilledFromTheStart) {
+    engine::Prefs::SetInt("IsFreeMode", 1);
+    ASSERT_TRUE(Load(1));
+    tw.StepSeconds(1, kFrame);
+    std::vector<FreeModeLevel*> spots = engine::FindObjectsOfType<FreeModeLevel>();
+    ASSERT_EQ(spots.size(), 3u);
+    for (FreeModeLevel* spot : spots) {
+        SCOPED_TRACE(spot->nodeName);
+        ASSERT_EQ(spot->transform()->childCount(), 1);
+        const std::string held = spot->transform()->GetChild(0)->gameObject()->name;
+        if (spot->nodeName == "Spot1") {
+            EXPECT_EQ(held, "DropOff");
+            EXPECT_TRUE(spot->isParkPoint);
+        } else {
+            EXPECT_EQ(held, "ParkedCar(Clone)");
+            EXPECT_FALSE(spot->isParkPoint);
+        }
+    }
 }
 
 }  // namespace
