@@ -7,6 +7,7 @@
 // to some levels, as CTest does.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,8 @@ std::set<int> ChosenLevels() {
 }
 
 void PrintTable(double wallSeconds) {
+    // Levels without a template were noted before any play; they stand in their place here.
+    std::stable_sort(Plays().begin(), Plays().end(), [](const Play& a, const Play& b) { return a.level < b.level; });
     std::printf("\nlevel | car | upgrade | result | stars | used s | allowed s\n");
     for (const Play& p : Plays())
         std::printf("%5d | %s | %d | %s | %d | %.1f | %.0f\n", p.level, p.car.c_str(), p.upgrade, p.outcome.c_str(),
