@@ -15,7 +15,9 @@ void TwoStateButton::ChangeTo(int id) {
                            this);
         return;
     }
-    engine::Image* target = isChangeChild ? image.get() : GetComponent<engine::Image>();
+    // The first image on the object stays the first while it lives: a later one goes behind it.
+    if (!isChangeChild && !ownImage_) ownImage_ = GetComponent<engine::Image>();
+    engine::Image* target = isChangeChild ? image.get() : ownImage_.get();
     if (target) target->sprite = icons[static_cast<size_t>(id)];
 }
 

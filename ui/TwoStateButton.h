@@ -27,4 +27,7 @@ public:
     void ChangeToNormal() { ChangeTo(0); }
 
     static void Describe(engine::TypeBuilder<TwoStateButton>& t);
+
+private:
+    engine::Ref<engine::Image> ownImage_;  // the HUD switches some looks every frame
 };

@@ -1,13 +1,21 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
+#include "engine/core/ComponentCensus.h"
 #include "engine/core/MoveWatch.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
+
+namespace {
+std::atomic<unsigned long long> attachedComponents{0};
+}  // namespace
+
+unsigned long long ComponentsAttached() { return attachedComponents.load(std::memory_order_relaxed); }
 
 GameObject* GameObject::Create(std::string name) { return World::Current().CreateGameObject(std::move(name)); }
 
@@ -33,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->typeId();  // learnt now, while the component is surely whole
     components_.push_back(std::move(component));
+    attachedComponents.fetch_add(1, std::memory_order_relaxed);
     if (auto* t = ComponentCast<Transform>(raw); t && !transform_) transform_ = t;
     World::Current().OnComponentAttached(raw);
 }

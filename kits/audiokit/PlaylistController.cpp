@@ -11,7 +11,12 @@
 
 namespace kits {
 
-engine::AudioSource* PlaylistController::source() const { return GetComponent<engine::AudioSource>(); }
+engine::AudioSource* PlaylistController::source() const {
+    // The first source on the object stays the first while it lives: a later one is added behind it.
+    if (engine::AudioSource* s = source_.get()) return s;
+    source_ = GetComponent<engine::AudioSource>();
+    return source_.get();
+}
 
 const PlaylistSetup* PlaylistController::Playlist() const {
     AudioManager* manager = AudioManager::Instance();

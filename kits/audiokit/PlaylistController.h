@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Script.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ private:
     void PlayClip(const PlaylistSetup& playlist, int index);
 
     State state_ = State::Stopped;
+    mutable engine::Ref<engine::AudioSource> source_;  // asked every frame while playing
     std::string current_;
     int clipIndex_ = -1;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Main.h"
+#include "engine/core/ComponentCensus.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -55,9 +56,10 @@ void MissionEventLog::Report(const std::string& event) {
 }
 
 void MissionEventLog::Refresh() {
-    unsigned version = engine::World::Current().hierarchyVersion();
-    if (version == seenVersion_) return;
-    seenVersion_ = version;
+    // Only a new component can be a new node or bay; the hierarchy changes far more often.
+    const unsigned long long attached = engine::ComponentsAttached();
+    if (attached == seenAttached_) return;
+    seenAttached_ = attached;
     // New nodes and bays join; the ones already watched keep what they reported.
     for (MissionNode* node : engine::FindObjectsOfType<MissionNode>(true)) {
         bool known = false;

@@ -52,7 +52,7 @@ private:
     engine::Ref<CarParkGameRule> rule_;  // the level being told
     std::vector<NodeState> nodes_;
     std::vector<BayState> bays_;
-    unsigned seenVersion_ = ~0u;
+    unsigned long long seenAttached_ = ~0ull;  // components attached when nodes and bays were last gathered
     bool stars_[3] = {false, false, false};
     bool levelSeen_ = false;
     int startMoney_ = 0;
