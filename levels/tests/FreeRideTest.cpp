@@ -12,7 +12,9 @@
 #include "levels/freeride/FreeModeLevel.h"
 #include "levels/freeride/FreeModeLockInfo.h"
 #include "levels/freeride/FreeModeNodeManage_Truck.h"
+#include "levels/freeride/FreeModePopPanel.h"
 #include "levels/freeride/FreeModeReward.h"
+#include "levels/freeride/FreeModeUI.h"
 #include "levels/modes/ModeInfo.h"
 #include "levels/tests/ParkingFixture.h"
 
@@ -143,6 +145,50 @@ TEST_F(FreeRide, TheLockPanelShowsTheStarTargetWhileLocked) {
     EXPECT_EQ(lock->destStarNumber[0]->text, "30");
     EXPECT_FALSE(lock->tip->activeSelf());
     UseShippedData();
+}
+
+// The mode look shows each set of objects in its own mode only; the free-ride button shows its
+// lock until free ride is unlocked, and the very first start locks it whatever was stored before.
+TEST_F(FreeRide, ModeLooksFollowTheModeAndTheLock) {
+    struct Case {
+        const char* what;
+        bool firstStart;
+        bool unlocked;
+        bool inFreeRide;
+        bool lockShown;
+    };
+    const std::vector<Case> cases = {
+        {"career, locked", false, false, false, true},
+        {"free ride, unlocked", false, true, true, false},
+        {"first start", true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Prefs::SetInt("FristTime_Set", c.firstStart ? 0 : 1);
+        ModeInfo::GetSington()->SetFreeModeIsUnLock(c.unlocked);
+        ModeInfo::GetSington()->SetIsFreeMode(c.inFreeRide);
+        GameObject* freeOnly = GameObject::Create("FreeOnly");
+        GameObject* careerOnly = GameObject::Create("CareerOnly");
+        freeOnly->SetActive(!c.inFreeRide);
+        careerOnly->SetActive(c.inFreeRide);
+        GameObject* lockImage = GameObject::Create("Lock");
+        GameObject* openImage = GameObject::Create("Open");
+        GameObject* button = GameObject::Create("FreeRideButton");
+        button->SetActive(false);  // as a template would be made: fields set before it wakes
+        auto* panel = button->AddComponent<FreeModePopPanel>();
+        panel->LockFreemodeImage = lockImage;
+        panel->nomalFreemodeImage = openImage;
+        auto* look = button->AddComponent<FreeModeUI>();
+        look->freeModeUI = {freeOnly};
+        look->nomalModeUI = {careerOnly};
+        button->SetActive(true);
+        Frames(1);
+        const bool freeRideNow = c.inFreeRide && !c.firstStart;
+        EXPECT_EQ(freeOnly->activeSelf(), freeRideNow);
+        EXPECT_EQ(careerOnly->activeSelf(), !freeRideNow);
+        EXPECT_EQ(lockImage->activeSelf(), c.lockShown);
+        EXPECT_EQ(openImage->activeSelf(), !c.lockShown);
+    }
 }
 
 // The label pays its amount at once, counts it up, floats away and comes back for the next time.

@@ -17,15 +17,24 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Light.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGameTypes.h"
+#include "kits/audiokit/AudioManager.h"
 #include "kits/KitTypes.h"
 #include "levels/modes/ModeInfo.h"
+#include "levels/weather/LampCull.h"
+#include "levels/weather/LightChange.h"
 #include "levels/weather/SceneChange.h"
 #include "levels/weather/SceneChanger.h"
+#include "levels/weather/SceneSoundPlay.h"
 #include "levels/weather/WeatherCtrl.h"
 #include "levels/weather/weatherFollow.h"
 
@@ -185,6 +194,63 @@ TEST_F(Weather, TheRainFollowsItsTargetAndFallsSilentWhenTimeIsFrozenOrEffectsMu
     tw.Step(1);
     EXPECT_TRUE(source->mute);
     SoundSetting::SetMixerMuted(false);
+}
+
+// A lamp's pool is off from the start and follows whether any camera sees the lamp.
+TEST_F(Weather, TheLampPoolIsProjectedOnlyWhileTheLampIsSeen) {
+    GameObject* camera = GameObject::Create("Camera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>();
+    GameObject* lamp = GameObject::Create("Lamp");
+    lamp->transform()->SetPosition({0, 0, -30});  // behind the camera
+    lamp->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::CreateBox({1, 1, 1});
+    lamp->AddComponent<engine::MeshRenderer>();
+    auto* pool = GameObject::Create("Pool")->AddComponent<engine::Projector>();
+    lamp->AddComponent<LampCull>()->light = pool;
+    tw.Step(2);
+    EXPECT_FALSE(pool->enabled());
+    lamp->transform()->SetPosition({0, 0, 0});
+    tw.Step(1);
+    EXPECT_TRUE(pool->enabled());
+    lamp->transform()->SetPosition({500, 0, 0});
+    tw.Step(1);
+    EXPECT_FALSE(pool->enabled());
+}
+
+// Red, green and blue half a second apart, then the same way back to its own colour, for as long
+// as it lives; a light destroyed mid-cycle stops it quietly.
+TEST_F(Weather, TheDiscoLightRunsItsColoursForwardsAndBack) {
+    GameObject* disco = GameObject::Create("Disco");
+    auto* light = disco->AddComponent<engine::Light>();
+    disco->AddComponent<LightChange>();
+    tw.Step(1, 0.0);
+    auto colourAfter = [&](double seconds) {
+        tw.StepSeconds(seconds, 0.05);
+        return light->color;
+    };
+    auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f; };
+    EXPECT_TRUE(near(colourAfter(0.5), Color::red()));
+    EXPECT_TRUE(near(colourAfter(0.5), Color::green()));
+    EXPECT_TRUE(near(colourAfter(0.5), Color::blue()));
+    EXPECT_TRUE(near(colourAfter(0.5), Color::green()));
+    EXPECT_TRUE(near(colourAfter(0.5), Color::red()));
+    EXPECT_TRUE(near(colourAfter(0.5), Color::white()));  // its own colour, where the cycle began
+    EXPECT_TRUE(near(colourAfter(1.5), Color::blue()));   // and forwards again
+    engine::DestroyImmediate(light);
+    tw.StepSeconds(1.0, 0.05);
+    EXPECT_EQ(tw.log().Count(engine::LogLevel::Error), 0u);
+}
+
+// The ambient sound plays from the start and every instance stops when the component is switched off.
+TEST_F(Weather, TheAmbientSoundPlaysWhileOn) {
+    auto* ambient = GameObject::Create("Sea")->AddComponent<SceneSoundPlay>();
+    ambient->soundName = "TruckSiren";  // a shipped sound long enough to be playing still
+    tw.Step(1);
+    kits::AudioManager* audio = kits::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_TRUE(audio->IsSoundPlaying("TruckSiren"));
+    ambient->SetEnabled(false);
+    EXPECT_FALSE(audio->IsSoundPlaying("TruckSiren"));
 }
 
 }  // namespace
