@@ -15,6 +15,7 @@
 #include "levels/rule/CarParkGameRule.h"
 #include "levels/rule/InGameMission.h"
 #include "levels/rule/LevelRuleLink.h"
+#include "tools/autopilot/FirstActiveOfType.h"
 #include "tools/autopilot/MenuDriver.h"
 #include "ui/TwoStateButton.h"
 #include "vehicles/cab/CarMachineCtrl.h"
@@ -26,8 +27,7 @@ constexpr const char* kCabView = "FristCamera";
 
 template <class Detector>
 Detector* OpenTask() {
-    auto open = engine::FindObjectsOfType<Detector>();
-    return open.empty() ? nullptr : open.front();
+    return FirstActiveOfType<Detector>();  // asked several times a frame
 }
 
 engine::GameObject* ObjectOf(TwoStateButton* button) {
