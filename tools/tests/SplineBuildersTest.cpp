@@ -166,6 +166,14 @@ TEST_F(SplineBuilderTool, LabelledActions) {
              EXPECT_EQ(custom["temptransform"], "@P0");
              EXPECT_NEAR(custom["minDistance"].get<double>(), 2.5, 1e-6);
          }},
+        {"nearest reset",
+         SplineJson("S", {{0, 0, 0}, {1, 0, 0}}, R"(, { "type": "SplineCustom" })"), "", "SplineCustom", "Reset",
+         [](const Json& w) { EXPECT_EQ(w["components"][1]["targetSpline"], "@#Spline"); }},
+        {"builder reset takes its own spline",
+         Root("", {SplineJson("Other", {{0, 0, 0}, {1, 0, 0}}),
+                   SplineJson("Own", {{0, 0, 0}, {1, 0, 0}}, R"(, { "type": "SplinePlaneMaker", "targetSpline": "@Other#Spline" })")}),
+         "Own", "SplinePlaneMaker", "Reset",
+         [](const Json& w) { EXPECT_EQ((*ChildNamed(w, "Own"))["components"][1]["targetSpline"], "@Own#Spline"); }},
         {"thin a straight line",
          SplineJson("S", {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {12, 0, 0}, {16, 0, 0}, {20, 0, 0}},
                     R"(, { "type": "SplineSegmentManager", "results": ["@#Spline"] })"),
