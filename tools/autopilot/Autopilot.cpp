@@ -387,6 +387,12 @@ void Autopilot::Update() {
     const float dt = engine::Time::deltaTime;
     if (dt <= 0) return;  // paused: keep the pedals as they are
     if (auto* cab = car_->GetComponent<CarMachineCtrl>()) tasks_.Update(*cab);
+    // A loading crane or forklift has the wheel: wait for it, neither stuck nor refused by the bay.
+    if (!car_->canControl) {
+        heldFor_ = 0;
+        stuckFor_ = 0;
+        return;
+    }
 
     AutopilotGoal goal = CurrentGoal();
     if (!goal.valid()) {

@@ -18,9 +18,9 @@ namespace {
 // is "Hold top speed for 5 seconds.", which no yard is long enough for. A level missing here is
 // asked for star 1 only.
 const std::map<int, int> kStarsEarned = {
-    {1, 3},  {2, 3},  {3, 3},  {4, 2},  {5, 3},  {6, 3},  {7, 2},  {8, 3},  {9, 3},  {10, 3}, {11, 3}, {12, 3},
-    {13, 3}, {14, 3}, {15, 2}, {16, 3}, {17, 3}, {18, 2}, {19, 3}, {21, 3}, {22, 3}, {23, 3}, {24, 3},
-    {25, 3}, {26, 2}, {27, 3}, {34, 3}};
+    {1, 3},  {2, 3},  {3, 3},  {4, 2},  {5, 3},  {6, 3},  {7, 2},  {8, 3},  {9, 3},  {10, 3},
+    {11, 3}, {12, 3}, {13, 3}, {14, 3}, {15, 2}, {16, 3}, {17, 3}, {18, 2}, {19, 3}, {20, 3},
+    {21, 3}, {22, 3}, {23, 3}, {24, 3}, {25, 3}, {26, 2}, {27, 3}, {28, 3}, {34, 3}, {36, 3}};
 
 class EveryCareerLevel : public ::testing::TestWithParam<std::tuple<int, const char*>>, protected CareerFixture {};
 
