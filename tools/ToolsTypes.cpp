@@ -44,6 +44,7 @@
 #include "tools/splines/SplineBuilderTypes.h"
 #include "tools/terrain/TerrainDataViewer.h"
 #include "tools/terrain/TerrainPlaneSetter.h"
+#include "tools/testscenes/TestScenesTypes.h"
 
 void RegisterToolsTypes(engine::TypeRegistry& registry) {
     registry.Register<Autopilot>();
@@ -131,4 +132,5 @@ void RegisterToolsTypes(engine::TypeRegistry& registry) {
     registry.Register<RectTransformInfoViewer>();
     registry.Register<AxisForward>();
     RegisterSplineBuilderTypes(registry);
+    RegisterTestScenesTypes(registry);
 }

@@ -117,6 +117,14 @@ double VideoDecoder::duration() const {
     return static_cast<double>(impl_->format->duration) / AV_TIME_BASE;
 }
 
+long VideoDecoder::totalFrames() const {
+    if (!impl_->format || impl_->videoStream < 0) return 0;
+    const AVStream* stream = impl_->format->streams[impl_->videoStream];
+    if (stream->nb_frames > 0) return static_cast<long>(stream->nb_frames);
+    const double rate = av_q2d(stream->avg_frame_rate);
+    return rate > 0.0 ? static_cast<long>(duration() * rate + 0.5) : 0;
+}
+
 bool VideoDecoder::Open(const std::string& path, std::string& error) {
     impl_ = std::make_unique<Impl>();
     impl_->path = path;

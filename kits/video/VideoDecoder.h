@@ -27,6 +27,8 @@ public:
     int height() const;
     // Seconds; 0 when the file doesn't say.
     double duration() const;
+    // Pictures in the file: the count the file states, else duration × frame rate; 0 when unknown.
+    long totalFrames() const;
     bool hasAudio() const;
 
     // The next picture and its time in seconds; false at the end of the file. A damaged picture

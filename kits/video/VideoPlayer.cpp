@@ -46,8 +46,27 @@ void VideoPlayer::Fail(const std::string& reason) {
     errorReceived.Invoke(message);
 }
 
+int VideoPlayer::width() const { return decoder_ ? decoder_->width() : 0; }
+int VideoPlayer::height() const { return decoder_ ? decoder_->height() : 0; }
+long VideoPlayer::totalFrameCount() const { return decoder_ ? decoder_->totalFrames() : 0; }
+
+void VideoPlayer::Pause() {
+    if (!playing_) return;
+    playing_ = false;
+    paused_ = true;
+    for (const auto& source : targetAudioSources)
+        if (source && source->isPlaying()) source->Pause();
+}
+
 void VideoPlayer::Play() {
     if (playing_ && playingUrl_ == url) return;
+    if (paused_ && decoder_ && playingUrl_ == url) {
+        paused_ = false;
+        playing_ = true;
+        for (const auto& source : targetAudioSources)
+            if (source) source->UnPause();
+        return;
+    }
     Stop();
     if (url.empty()) return;
     decoder_ = std::make_unique<VideoDecoder>();
@@ -82,6 +101,7 @@ void VideoPlayer::RestartSound() {
 
 void VideoPlayer::Stop() {
     playing_ = false;
+    paused_ = false;
     soundPending_ = false;
     playingUrl_.clear();
     decoder_.reset();
@@ -141,7 +161,7 @@ void VideoPlayer::Update() {
         soundPending_ = false;
         StartSound();
     }
-    time_ += engine::Time::unscaledDeltaTime;
+    time_ += engine::Time::unscaledDeltaTime * std::max(0.0f, playbackSpeed);
     bool changed = false;
     bool rewound = false;
     // Bounded, so a file whose pictures all claim one time can't hold the frame forever.
@@ -159,8 +179,11 @@ void VideoPlayer::Update() {
             if (time_ < endTime_) break;
             if (!isLooping) {
                 Stop();
+                loopPointReached.Invoke(this);
                 return;
             }
+            loopPointReached.Invoke(this);
+            if (!playing_ || !decoder_) return;  // a listener stopped or paused it
             if (rewound) break;  // one start-over per frame
             rewound = true;
             std::string error;
@@ -193,8 +216,11 @@ void VideoPlayer::Describe(engine::TypeBuilder<VideoPlayer>& t) {
     t.Field("audioOutputMode", &VideoPlayer::audioOutputMode);
     t.Field("controlledAudioTrackCount", &VideoPlayer::controlledAudioTrackCount);
     t.Field("targetAudioSources", &VideoPlayer::targetAudioSources);
+    t.Field("playbackSpeed", &VideoPlayer::playbackSpeed);
     t.Field("errorReceived", &VideoPlayer::errorReceived);
+    t.Field("loopPointReached", &VideoPlayer::loopPointReached);
     t.Method("Play", &VideoPlayer::Play);
+    t.Method("Pause", &VideoPlayer::Pause);
     t.Method("Stop", &VideoPlayer::Stop);
 }
 

@@ -34,15 +34,32 @@ public:
     AudioOutputMode audioOutputMode = AudioOutputMode::AudioSource;
     int controlledAudioTrackCount = 1;
     std::vector<engine::Ref<engine::AudioSource>> targetAudioSources;
+    // How fast the clip runs against real time (1 = as recorded).
+    float playbackSpeed = 1.0f;
     // The message of a file that could not be played.
     engine::EventOf<std::string> errorReceived;
+    // The clip reached its end: it starts over next when looping, else it has stopped.
+    engine::EventOf<VideoPlayer*> loopPointReached;
 
     VideoPlayer();
     ~VideoPlayer() override;
 
+    // Starts the url, or goes on where Pause left it.
     void Play();
+    // Holds the clip at its current picture; Play resumes.
+    void Pause();
     void Stop();
     bool isPlaying() const { return playing_; }
+    bool isPaused() const { return paused_; }
+    // A file is open (playing or paused).
+    bool isPrepared() const { return decoder_ != nullptr; }
+    // The open file's picture size; 0 without one.
+    int width() const;
+    int height() const;
+    // The index of the picture on show; -1 before the first.
+    long frame() const { return framesShown_ - 1L; }
+    // Pictures in the open file; 0 without one or when it does not say.
+    long totalFrameCount() const;
     // The current picture; null until the first one is decoded.
     const std::shared_ptr<engine::Texture2D>& texture() const { return texture_; }
     // Seconds into the clip.
@@ -73,6 +90,7 @@ private:
     double pendingTime_ = 0.0;
     bool hasPending_ = false;
     bool playing_ = false;
+    bool paused_ = false;
     double time_ = 0.0;
     int framesShown_ = 0;
     bool atEnd_ = false;

@@ -170,10 +170,11 @@ TEST_F(Scenes, AdditiveLoadOfAMissingFileGivesAnEmptySceneThatCanBeUnloaded) {
     EXPECT_EQ(SceneManager::UnloadSceneAsync("Untitled"), nullptr);  // the last scene stays
 }
 
-// The shipped build list: six scenes, and the first one loads.
+// The shipped build list: the game's six scenes first (the developer test scenes follow), and the
+// first one loads.
 TEST(ShippedScenes, BuildSceneZeroLoads) {
     TestWorld tw;
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 6);
+    EXPECT_GE(SceneManager::sceneCountInBuildSettings(), 6);
     EXPECT_EQ(SceneManager::GetBuildIndexByName("SceneSelect"), 5);
     ASSERT_TRUE(SceneManager::LoadScene(0));
     tw.Step();

@@ -1,0 +1,7 @@
+#pragma once
+// The components of the developer test scenes and their menu.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterTestScenesTypes(engine::TypeRegistry& registry);
