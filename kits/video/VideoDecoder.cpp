@@ -121,8 +121,11 @@ long VideoDecoder::totalFrames() const {
     if (!impl_->format || impl_->videoStream < 0) return 0;
     const AVStream* stream = impl_->format->streams[impl_->videoStream];
     if (stream->nb_frames > 0) return static_cast<long>(stream->nb_frames);
-    const double rate = av_q2d(stream->avg_frame_rate);
-    return rate > 0.0 ? static_cast<long>(duration() * rate + 0.5) : 0;
+    double rate = av_q2d(stream->avg_frame_rate);
+    if (!(rate > 0.0)) rate = av_q2d(stream->r_frame_rate);  // 0/0 reads as NaN
+    double seconds = duration();
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) seconds = stream->duration * av_q2d(stream->time_base);
+    return rate > 0.0 ? static_cast<long>(seconds * rate + 0.5) : 0;
 }
 
 bool VideoDecoder::Open(const std::string& path, std::string& error) {

@@ -150,3 +150,38 @@ TEST_F(VideoPlayerTest, FilesThatCannotPlayAreReportedOnceAndStopThePlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VideoPlayerTest, PauseHoldsThePictureSpeedScalesTimeAndTheEndIsAnnounced) {
+    const std::string path = Clip("four.mkv", {64, 48, 10, {kRed, kGreen, kBlue, kWhite}});
+    VideoPlayer* player = MakePlayer(path);
+    int ends = 0;
+    player->loopPointReached.AddListener([&](VideoPlayer* from) { ends += from == player; });
+    EXPECT_TRUE(player->isPrepared());
+    EXPECT_EQ(player->width(), 64);
+    // Some containers end their duration where the last picture starts: an estimate, one short.
+    EXPECT_NEAR(player->totalFrameCount(), 4, 1);
+    EXPECT_EQ(player->frame(), 0);
+
+    player->Pause();
+    EXPECT_TRUE(player->isPaused());
+    EXPECT_FALSE(player->isPlaying());
+    tw.Step(3, 0.1);
+    EXPECT_EQ(player->frame(), 0);  // held
+    player->Play();                 // goes on where it was
+    EXPECT_FALSE(player->isPaused());
+    EXPECT_EQ(player->frame(), 0);
+
+    player->playbackSpeed = 2.0f;
+    tw.Step(1, 0.1);  // 0.2 s of clip
+    EXPECT_EQ(player->frame(), 2);
+    EXPECT_TRUE(Near(Centre(player), kBlue));
+    tw.Step(3, 0.1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->isPrepared());
+    EXPECT_EQ(player->width(), 0);
+}
+
+}  // namespace
