@@ -14,13 +14,14 @@
 namespace career_test {
 namespace {
 
-// Stars the autopilot earns in each level it knows, with every car: all three, except where a task
-// is "Hold top speed for 5 seconds.", which no yard is long enough for. A level missing here is
-// asked for star 1 only.
+// Stars the autopilot earns in each level with every car from a fresh store: all three, except
+// where a task is "Hold top speed for 5 seconds.", which no yard is long enough for, or "Drive a
+// fully upgraded car.", which a stock car can't earn. A level missing here is asked for star 1 only.
 const std::map<int, int> kStarsEarned = {
     {1, 3},  {2, 3},  {3, 3},  {4, 2},  {5, 3},  {6, 3},  {7, 2},  {8, 3},  {9, 3},  {10, 3},
     {11, 3}, {12, 3}, {13, 3}, {14, 3}, {15, 2}, {16, 3}, {17, 3}, {18, 2}, {19, 3}, {20, 3},
-    {21, 3}, {22, 3}, {23, 3}, {24, 3}, {25, 3}, {26, 2}, {27, 3}, {28, 3}, {34, 3}, {36, 3}};
+    {21, 3}, {22, 3}, {23, 3}, {24, 3}, {25, 3}, {26, 2}, {27, 3}, {28, 3}, {29, 2}, {30, 2},
+    {31, 3}, {32, 3}, {33, 3}, {34, 3}, {35, 2}, {36, 3}, {37, 2}, {38, 3}, {39, 3}, {40, 2}};
 
 class EveryCareerLevel : public ::testing::TestWithParam<std::tuple<int, const char*>>, protected CareerFixture {};
 
