@@ -20,7 +20,6 @@
 #include "levels/triggers/ParkArea.h"
 #include "levels/nodes/Tip.h"
 #include "vehicles/cab/CarMachineCtrl.h"
-#include "vehicles/traffic/NpcCar.h"
 #include "levels/nodes/TipNode.h"
 #include "tools/autopilot/DrivePlanner.h"
 #include "tools/autopilot/TowedBody.h"
@@ -33,8 +32,6 @@ constexpr float kStopReached = 0.3f;   // metres short of a stop that count as t
 constexpr float kStill = 0.3f;         // m/s
 constexpr float kReverseSpeed = 2.0f;  // m/s when backing up
 constexpr float kTowedReverseSpeed = 1.5f;
-constexpr float kTrafficGap = 6.0f;    // metres kept clear ahead of the bumper for traffic
-constexpr float kTrafficLane = 2.5f;   // metres beside the hull that count as its lane
 constexpr float kCreepSpeed = 0.6f;    // m/s left for the last metres to a stop
 constexpr float kHullMargin = 0.15f;   // metres around the footprint kept clear when planning
 constexpr float kHullLift = 0.25f;     // metres above the wheel centres where the hull starts
@@ -150,26 +147,6 @@ bool Autopilot::HullClear(const GroundPose& rearAxle) const {
         return false;
     }
     return true;
-}
-
-bool Autopilot::TrafficAhead(int direction, float speed) const {
-    const auto& traffic = NpcCar::All();
-    if (traffic.empty()) return false;
-    const engine::Transform* self = car_->transform();
-    engine::Vector3 ahead = self->forward() * static_cast<float>(direction);
-    ahead.y = 0;
-    ahead = ahead.normalized();
-    const engine::Vector3 side = engine::Vector3::Cross(engine::Vector3::up(), ahead);
-    const float reach = geometry_.footprintHalfLength + kTrafficGap + speed * speed / (2.0f * brakeDeceleration);
-    const float lane = geometry_.footprintHalfWidth + kTrafficLane;
-    for (const auto& ref : traffic) {
-        const NpcCar* other = ref.get();
-        if (!other) continue;
-        const engine::Vector3 offset = other->transform()->position() - self->position();
-        const float along = engine::Vector3::Dot(offset, ahead);
-        if (along > 0 && along < reach && std::fabs(engine::Vector3::Dot(offset, side)) < lane) return true;
-    }
-    return false;
 }
 
 void Autopilot::Plan(const char* why) {
@@ -296,8 +273,14 @@ void Autopilot::Follow(float dt) {
         if (remaining <= kStopReached) wanted = 0;
     }
 
-    // Traffic crosses or drives ahead: wait for it to clear, which is no sign of being stuck.
-    if (TrafficAhead(dir, v)) wanted = 0;
+    // Traffic crosses or drives ahead: wait for a gap, which is no sign of being stuck; a car that
+    // waits for the vehicle in turn is let by.
+    bool giveWay = false;
+    wanted = TrafficLimit(s, projection.along, remaining, wanted, dt, giveWay);
+    if (giveWay) {
+        StartRecovery(-dir, GiveWayLength(), "traffic waits for it");
+        return;
+    }
 
     if (wanted > 0.8f && std::fabs(v) < 0.2f)
         stuckFor_ += dt;

@@ -3,8 +3,8 @@
 // point or parking bay the mission arrow points at), plans a drive there that keeps clear of
 // obstacles, and steers the player's vehicle along it through the same virtual axes the touch
 // controls feed ("Vertical", "Horizontal", "Jump"), or by the on-screen wheel when the HUD shows
-// that layout, slowing down to stop in a bay and holding still until the bay is done. Traffic in
-// its lane it waits for. On the way it presses the cab buttons the open star tasks ask for. It
+// that layout, slowing down to stop in a bay and holding still until the bay is done. Traffic it
+// lets by where going on would meet it. On the way it presses the cab buttons the open star tasks ask for. It
 // never moves the vehicle itself. Nothing in the game depends on it.
 #include <memory>
 #include <string>
@@ -85,8 +85,11 @@ private:
     Pedals PedalsFor(float wanted, int direction) const;
     float ForwardSpeed() const;
     bool HullClear(const GroundPose& rearAxle) const;
-    // A traffic car in the lane it is about to drive, within stopping distance and a margin.
-    bool TrafficAhead(int direction, float speed) const;
+    // The speed `wanted` on `section`, from `along` with `remaining` to a stop, left or cut to 0
+    // by the traffic around; `giveWay` asks to back off for a car that stands waiting for it.
+    float TrafficLimit(const DriveSection& section, float along, float remaining, float wanted, float dt,
+                       bool& giveWay);
+    static float GiveWayLength();
     void SetAxes(float vertical, float horizontal, float jump);
 
     engine::Ref<kits::CarController> car_;
@@ -104,6 +107,7 @@ private:
     float nextTapAt_ = 0;  // unscaled time
     GroundPose lastRear_;
     bool haveLastRear_ = false;
+    float trafficWait_ = 0;  // seconds standing for a car that stands too
 
     StarTaskPlayer tasks_;
     WheelFinger wheel_;

@@ -26,6 +26,7 @@
 #include "tools/ToolsTypes.h"
 #include "tools/autopilot/Autopilot.h"
 #include "tools/autopilot/MissionEventLog.h"
+#include "tools/tests/TrafficContacts.h"
 
 namespace career_test {
 
@@ -39,6 +40,7 @@ public:
         kits::RegisterKitTypes(types);
         RegisterGameTypes(types);
         RegisterToolsTypes(types);
+        types.Register<TrafficContacts>("CareerTrafficContacts");
         UseShippedData();
     }
     ~CareerFixture() { UseShippedData(); }
@@ -64,6 +66,7 @@ public:
         double t = 0;
         while (t < seconds && report->outcome == MissionEventLog::Outcome::Running) {
             tw.Step(1, kFrame);
+            trafficSeen.Look();
             t += kFrame;
         }
         return t;
@@ -109,6 +112,7 @@ public:
     Autopilot* pilot = nullptr;
     MissionEventLog* report = nullptr;
     CarParkGameRule* rule = nullptr;
+    TrafficSeen trafficSeen;
 };
 
 }  // namespace career_test

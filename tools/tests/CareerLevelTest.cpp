@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/records/GameDataExtensions.h"
+#include "engine/physics/Rigidbody.h"
+#include "kits/vehicle/CarController.h"
 #include "tools/tests/CareerFixture.h"
 #include "tools/tests/ShippedCareerLevels.h"
 
@@ -36,10 +38,15 @@ TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
     const int moneyBefore = engine::Prefs::GetInt("UserData_money", 500);
     tw.Step(1, kFrame);  // the level's mission tree is built
     const int checkPoints = MainRouteCheckPoints();
+    kits::CarController* car = LevelRuleLink::Running() ? LevelRuleLink::Running()->PlayerCar() : nullptr;
+    ASSERT_TRUE(car && car->rigid());
+    auto* contacts = car->rigid()->gameObject()->AddComponent<TrafficContacts>();
 
     double took = PlayOut();
     ASSERT_EQ(report->outcome, MissionEventLog::Outcome::Won) << "after " << took << " s";
     EXPECT_LT(took, limit);
+    // Traffic is waited for or driven round, never touched.
+    EXPECT_EQ(contacts->hits, 0);
     EXPECT_GT(rule->time, 0.0f);
     InGameMission* m = mission();
     ASSERT_NE(m, nullptr);
@@ -64,8 +71,9 @@ TEST_P(EveryCareerLevel, IsWonInTimeAndTheResultIsStored) {
     EXPECT_EQ(engine::Prefs::GetInt("UserData_money", 0),
               moneyBefore + coins + checkPoints * rule->checkPointReward);
     EXPECT_EQ(ReportCount("won with " + std::to_string(stars) + " star"), 1);
-    std::printf("level %2d, %s: won in %5.1f s of %3.0f s with %d star%s\n", n, std::get<1>(GetParam()), took,
-                limit, stars, stars == 1 ? "" : "s");
+    std::printf("level %2d, %s: won in %5.1f s of %3.0f s with %d star%s; %d traffic cars, %d hit\n", n,
+                std::get<1>(GetParam()), took, limit, stars, stars == 1 ? "" : "s", trafficSeen.count(),
+                contacts->hits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Career, EveryCareerLevel,
