@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectLayer.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    ObjectLayer layer = 0;
 
     std::string GetName() const override { return name; }
     Transform* transform() const { return transform_; }

@@ -59,7 +59,7 @@ public:
         out["name"] = g.name;
         out["tag"] = g.tag;
         std::string layer = LayerNames::LayerToName(g.layer);
-        out["layer"] = layer.empty() ? Json(g.layer) : Json(layer);
+        out["layer"] = layer.empty() ? Json(g.layer.value()) : Json(layer);
         out["active"] = g.activeSelf();
         WriteContext plain;
         const Transform* t = g.transform();

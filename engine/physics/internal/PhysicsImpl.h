@@ -38,11 +38,12 @@ struct PhysicsWorld::Impl {
     bool structureDirty = true;
     bool everUsed = false;
     bool syncing = false;
-    // Queries skip the pose walk while no transform, hierarchy or physics setting changed since
-    // the last one: a script casting rays in a loop costs one walk, not one per ray.
+    // Queries skip the pose walk while no transform, hierarchy, layer or physics setting changed
+    // since the last one: a script casting rays in a loop costs one walk, not one per ray.
     unsigned long long mutations = 1;
     unsigned long long queriedMutations = 0;
     unsigned long long queriedPoses = ~0ull;
+    unsigned long long queriedLayers = ~0ull;
     unsigned queriedHierarchy = ~0u;
     void SyncForQuery();
 

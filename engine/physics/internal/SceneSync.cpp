@@ -222,12 +222,13 @@ void PhysicsWorld::Impl::RemoveJoint(Joint& j) {
 void PhysicsWorld::Impl::SyncForQuery() {
     if (syncing) return;
     if (!structureDirty && queriedMutations == mutations && queriedPoses == Transform::PoseVersion() &&
-        queriedHierarchy == world.hierarchyVersion())
+        queriedLayers == ObjectLayer::Version() && queriedHierarchy == world.hierarchyVersion())
         return;
     Sync();
     // Read after the walk: placing moved bodies writes their transforms.
     queriedMutations = mutations;
     queriedPoses = Transform::PoseVersion();
+    queriedLayers = ObjectLayer::Version();
     queriedHierarchy = world.hierarchyVersion();
 }
 

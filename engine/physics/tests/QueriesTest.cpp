@@ -143,5 +143,33 @@ TEST_F(QueryTest, PlacedStaticColliderIsHitWhereItWasMovedTo) {
     }
 }
 
+// A query right after another skips the walk when nothing changed: a layer or enable change made
+// in between, with no pose change, must still be seen.
+TEST_F(QueryTest, QueriesSeeLayerAndEnableChangesMadeSinceTheLastQuery) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& wall)> change;
+        unsigned mask;
+        const char* expected;
+    };
+    std::vector<Case> cases = {
+        {"layer changed", [](GameObject& w) { w.layer = 31; }, 1u, "none"},
+        {"layer copied from another object", [](GameObject& w) { w.layer = GameObject::Find("wall31")->layer; },
+         1u, "none"},
+        {"collider disabled", [](GameObject& w) { w.GetComponent<BoxCollider>()->SetEnabled(false); }, 1u, "none"},
+        {"object deactivated", [](GameObject& w) { w.SetActive(false); }, 1u, "none"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* wall = GameObject::Find("wall0");
+        ASSERT_EQ(FirstHit(c.mask), "wall0");
+        c.change(*wall);
+        EXPECT_EQ(FirstHit(c.mask), c.expected);
+        wall->SetActive(true);
+        wall->layer = 0;
+        wall->GetComponent<BoxCollider>()->SetEnabled(true);
+    }
+}
+
 }  // namespace
 }  // namespace physics_test
