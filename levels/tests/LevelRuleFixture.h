@@ -82,9 +82,11 @@ protected:
             "FadeCanvas.json",       "changer.json",         "Textures/SceneChangeOverlay.png",
             "MobileCarControl.json", "Arrow/ArrowMesh.json", "Arrow/ArrowMat.json",
             "PPAddCanvas.json",      "MobileScreenshotManager.json", "Weather/Sky.json",
-            "Weather/Water.json"};
-        for (const auto& png : std::filesystem::directory_iterator(shipped / "HUD"))
-            files.push_back(std::filesystem::path("HUD") / png.path().filename());
+            "Weather/Water.json",    "Level/Parts/Asphalt.json", "Level/Parts/Concrete.json",
+            "Level/Parts/Grass.json"};
+        for (const char* dir : {"HUD", "Textures/Ground"})
+            for (const auto& png : std::filesystem::directory_iterator(shipped / dir))
+                files.push_back(std::filesystem::path(dir) / png.path().filename());
         for (const auto& file : files) {
             std::filesystem::create_directories((f.root() / file).parent_path());
             std::filesystem::copy_file(shipped / file, f.root() / file);

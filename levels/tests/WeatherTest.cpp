@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Light.h"
@@ -25,10 +26,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/AudioClip.h"
+#include "engine/resources/Texture2D.h"
 #include "engine/testing/TestWorld.h"
 #include "game/RegisterGameTypes.h"
 #include "kits/audiokit/AudioManager.h"
 #include "kits/KitTypes.h"
+#include "kits/notify/NotificationCenter.h"
 #include "levels/modes/ModeInfo.h"
 #include "levels/weather/LampCull.h"
 #include "levels/weather/LightChange.h"
@@ -165,6 +168,72 @@ TEST_F(Weather, TheFirstMapLooksSnowyInTheCareerAndFreeRideTossesACoin) {
     ModeInfo::GetSington()->SetIsFreeMode(false);
     change->ChangeWeather(5);  // no such look: logged, nothing changes
     EXPECT_GT(tw.log().Count(engine::LogLevel::Warning), 0u);
+}
+
+// The look is the ground's texture: both looks name the same material, so whichever was applied
+// last shows, and the snow object is up exactly for the snow look.
+TEST_F(Weather, TheLookSwapsTheGroundTextureAndFreeRideFollowsItsDraw) {
+    auto* change = GameObject::Create("Look")->AddComponent<SceneChange>();
+    auto ground = std::make_shared<engine::Material>();
+    auto plain = std::make_shared<engine::Texture2D>(2, 2);
+    auto snowy = std::make_shared<engine::Texture2D>(2, 2);
+    change->weathers.resize(2);
+    change->weathers[0].changeTextureItem.push_back({ground, plain});
+    change->weathers[1].changeTextureItem.push_back({ground, snowy});
+    change->snow = GameObject::Create("Snow");
+    const auto snowShows = [&] {
+        EXPECT_EQ(change->snow->activeSelf(), ground->mainTexture() == snowy);
+        return ground->mainTexture() == snowy;
+    };
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    user->nowScene = std::string("scene1");
+    tw.Step(1);  // starting applies the look
+    EXPECT_TRUE(snowShows());
+    user->nowScene = std::string("scene2");
+    kits::NotificationCenter::DefaultCenter().PostNotification(nullptr, "FreshView");
+    EXPECT_FALSE(snowShows()) << "the notification re-applies the look";
+
+    // Free ride ignores the map: one draw from 0 to 99, snow below 50.
+    user->nowScene = std::string("scene1");
+    ModeInfo::GetSington()->SetIsFreeMode(true);
+    int snowySeeds = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        engine::Random::InitState(seed);
+        const bool want = engine::Random::Range(0, 100) < 50;
+        engine::Random::InitState(seed);
+        change->FreshView();
+        EXPECT_EQ(snowShows(), want) << "seed " << seed;
+        snowySeeds += want;
+    }
+    ModeInfo::GetSington()->SetIsFreeMode(false);
+    EXPECT_GT(snowySeeds, 0);
+    EXPECT_LT(snowySeeds, 12);
+}
+
+// A scene that lists fewer looks than the map asks for keeps what it shows, with a warning.
+TEST_F(Weather, AMissingLookIsLoggedAndLeavesTheMapAsItWas) {
+    std::shared_ptr<UserData> user = Main::Sington()->GetUserData();
+    auto ground = std::make_shared<engine::Material>();
+    auto plain = std::make_shared<engine::Texture2D>(2, 2);
+    for (const size_t looks : {size_t{0}, size_t{1}}) {
+        SCOPED_TRACE(looks);
+        GameObject* snow = GameObject::Create("Snow");
+        auto* change = GameObject::Create("Look")->AddComponent<SceneChange>();
+        change->weathers.resize(looks);
+        if (looks > 0) change->weathers[0].changeTextureItem.push_back({ground, plain});
+        change->snow = snow;
+        ground->SetTexture("_MainTex", nullptr);
+        user->nowScene = std::string("scene1");
+        const size_t warnings = tw.log().Count(engine::LogLevel::Warning);
+        change->FreshView();
+        EXPECT_GT(tw.log().Count(engine::LogLevel::Warning), warnings);
+        EXPECT_TRUE(snow->activeSelf());
+        EXPECT_EQ(ground->mainTexture(), nullptr);
+        user->nowScene = std::string("scene2");
+        change->FreshView();
+        EXPECT_EQ(ground->mainTexture() == plain, looks > 0);
+        EXPECT_EQ(snow->activeSelf(), looks == 0);
+    }
 }
 
 TEST_F(Weather, TheRainFollowsItsTargetAndFallsSilentWhenTimeIsFrozenOrEffectsMuted) {
