@@ -12,6 +12,7 @@
 #include "economy/dialogs/OilAddCanvas.h"
 #include "economy/timers/PPSystem.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/ui/widgets/Button.h"
 #include "kits/vehicle/CarController.h"
 #include "levels/freeride/FreeModeLevel.h"
@@ -135,6 +136,9 @@ TEST_F(FreeRideTown, TrafficDrivesBesideTheRoad) {
             if (car) cars.push_back(car.get());
         return cars;
     };
+    // The drive starts from the test's seed however many draws the scene made while loading: a
+    // rare run of draws leaves the vehicle held up near the start for the whole minute.
+    engine::Random::InitState(1234);
     // Spawn points come to life as the vehicle's traffic zone reaches them: drive up the road.
     pilot->DriveTo(engine::Vector3(0, 0, 180));
     ASSERT_TRUE(PlayUntil([&] { return live().size() >= 3; }, 60));
