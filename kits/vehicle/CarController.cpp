@@ -22,7 +22,12 @@ using engine::WheelCollider;
 namespace {
 constexpr float kMsToKmh = 3.6f;
 constexpr float kRadPerSecToRpm = 60.0f / 6.28318531f;
-constexpr float kTopSpeedBand = 5.0f;  // km/h below the top speed over which the drive fades out
+// The drive fades out over the last km/h before the top speed. A wider fade settles where the
+// faded drive meets the drag, which for a heavy bus is several km/h short: the top speed would then
+// never be reached, and the cab's "held at top speed" counter (within 1 km/h) never runs.
+constexpr float kDriveFadeBand = 1.0f;
+// Above the top speed the governor brakes over a wider band, gently, so it does not chatter.
+constexpr float kGovernorBand = 5.0f;
 }  // namespace
 
 engine::Rigidbody* CarController::rigid() const {
@@ -184,9 +189,9 @@ void CarController::FixedUpdate() {
     float torque = 0;
     if (engineRunning && !changingGear && engineRPM < maxEngineRPM) {
         torque = engineTorque * CurveAt(engineRPM / maxEngineRPM) * ratio * throttle * boostInput;
-        torque *= Mathf::Clamp01((limit - along) / kTopSpeedBand);
+        torque *= Mathf::Clamp01((limit - along) / kDriveFadeBand);
     }
-    float governor = Mathf::Clamp01((along - limit) / kTopSpeedBand);
+    float governor = Mathf::Clamp01((along - limit) / kGovernorBand);
     float perWheel = driven.count == 0 ? 0.0f : direction * torque / static_cast<float>(driven.count);
 
     for (WheelCollider* w : Wheels()) {
