@@ -5,6 +5,8 @@
 //
 // The window opens out of view and slides in a second later; its close button follows one more
 // second after that.
+// It sits on a panel below its canvas: a screen canvas's own place is the screen's, so moving the
+// canvas itself would not take the window out of view.
 #include <string_view>
 #include <vector>
 

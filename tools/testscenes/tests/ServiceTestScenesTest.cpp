@@ -9,11 +9,14 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "economy/daily/CalendarDay.h"
+#include "economy/daily/DailyBonusCtrl.h"
+#include "economy/daily/DayItem.h"
 #include "services/SDKManager.h"
 #include "services/ads/AdNetworkManager.h"
 #include "services/promotion/PromotSystemManagers.h"
@@ -238,6 +241,56 @@ TEST_F(ServiceTestScenesTest, OneDayLaterStepsTheStoredClaimDayBack) {
     EXPECT_EQ(engine::Prefs::GetInt("NowDay", -1), today - 1);
     EXPECT_EQ(engine::Prefs::GetInt("HasGotReward", -1), 0);
     EXPECT_TRUE(tw.log().Contains("OneDayLater"));
+}
+
+// The daily button opens the older five-day window, where the visit is the claim; stepping the
+// stored day back with "OneDayLater" lets the next visit take the following day.
+TEST_F(ServiceTestScenesTest, TheDailyButtonOpensTheFiveDayWindowAndEachStepBackClaimsTheNextDay) {
+    ASSERT_TRUE(Open("MessageBoxDemo"));
+    const int today = static_cast<int>(CalendarToday());
+    const size_t before = tw.log().Entries().size();
+    const auto visit = [&](int expected) {
+        SCOPED_TRACE("visit for day " + std::to_string(expected));
+        Press("MessageBoxDemo/DailyOpen");
+        tw.Step();
+        DailyBonusCtrl* window = Find<DailyBonusCtrl>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->list.size(), 5u);
+        for (const auto& item : window->list) {
+            ASSERT_TRUE(item && item->day && item->image && item->hasImage && item->money);
+            EXPECT_EQ(item->transform()->parent()->parent()->parent(), window->transform());
+        }
+        EXPECT_EQ(window->transform()->localPosition().y, -10000.0f);  // slides in a second later
+        tw.StepSeconds(1.1f);
+        EXPECT_EQ(window->transform()->localPosition().y, 0.0f);
+        EXPECT_EQ(engine::Prefs::GetInt(DailyBonusCtrl::kShownDayKey, -99), expected);
+        EXPECT_EQ(engine::Prefs::GetInt(DailyBonusCtrl::kClaimDayKey, -1), today);
+        DayItem* claimed = window->list[static_cast<size_t>(expected)].get();
+        EXPECT_EQ(claimed->day->text, "TODAY");
+        ASSERT_TRUE(window->closeButton);
+        EXPECT_FALSE(window->closeButton->activeSelf());
+        tw.StepSeconds(1.1f);
+        EXPECT_TRUE(window->closeButton->activeSelf());
+        EXPECT_EQ(claimed->money->text, "+" + std::to_string(100 * (expected + 1)));
+        for (int k = 0; k < 5; ++k) {
+            const bool taken = k <= expected;
+            EXPECT_EQ(window->list[static_cast<size_t>(k)]->hasImage->gameObject()->activeSelf(), taken) << k;
+            EXPECT_EQ(window->list[static_cast<size_t>(k)]->image->gameObject()->activeSelf(), !taken) << k;
+        }
+        EXPECT_EQ(window->closeButton->name, "Close");
+        window->closeButton->GetComponent<engine::Button>()->Press();
+        tw.Step(2);
+        EXPECT_EQ(Find<DailyBonusCtrl>(), nullptr);
+        EXPECT_EQ(Find<DayItem>(), nullptr);
+    };
+    visit(0);
+    // Stepping back twice stores yesterday as the last visit: the next visit is the following day.
+    Press("MessageBoxDemo/OneDayLater");
+    Press("MessageBoxDemo/OneDayLater");
+    visit(1);
+    // The template loads and runs without a missing type, reference or clip.
+    const auto& entries = tw.log().Entries();
+    for (size_t i = before; i < entries.size(); ++i) EXPECT_EQ(entries[i].level, LogLevel::Info) << entries[i].message;
 }
 
 TEST_F(ServiceTestScenesTest, TheAdConsoleShowsTheWrappersTraceAndTheReward) {
