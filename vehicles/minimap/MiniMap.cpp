@@ -26,6 +26,12 @@ constexpr Vector2 kBigSize{600.0f, 350.0f};
 constexpr Vector2 kBigPosition{400.0f, -270.0f};
 constexpr float kResizeTime = 0.5f;
 
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 engine::RectTransform* RectOf(engine::Component* c) {
     return c ? engine::ComponentCast<engine::RectTransform>(c->transform()) : nullptr;
 }
@@ -66,38 +72,111 @@ void MiniMap::OnDestroy() {
 }
 
 void MiniMap::Update() {
+    const View now = CurrentView();
+    if (!now.SameAs(view_)) {
+        view_ = now;
+        ++viewNumber_;
+    }
     for (auto& point : points)
         if (point) PlaceMarker(*point);
 }
 
+bool MiniMap::View::SameAs(const View& o) const {
+    return scale == o.scale && Same(centeroffset, o.centeroffset) && useRange == o.useRange &&
+           followPlayer == o.followPlayer && isAngleFollowPlayer == o.isAngleFollowPlayer &&
+           range == o.range && hasCenter == o.hasCenter && hasWindow == o.hasWindow &&
+           Same(centerAt, o.centerAt) && minX == o.minX && maxX == o.maxX && minY == o.minY &&
+           maxY == o.maxY;
+}
+
+MiniMap::View MiniMap::CurrentView() const {
+    View v;
+    v.scale = scale;
+    v.centeroffset = centeroffset;
+    v.useRange = useRange;
+    v.followPlayer = followPlayer;
+    v.isAngleFollowPlayer = isAngleFollowPlayer;
+    v.range = range;
+    if (center) {
+        v.hasCenter = true;
+        v.centerAt = center->position();
+    }
+    if (limits.size() >= 4 && limits[0] && limits[1] && limits[2] && limits[3]) {
+        v.hasWindow = true;
+        const float top = limits[0]->position().y, bottom = limits[1]->position().y;
+        const float left = limits[2]->position().x, right = limits[3]->position().x;
+        v.minY = std::min(bottom, top);
+        v.maxY = std::max(bottom, top);
+        v.minX = std::min(left, right);
+        v.maxX = std::max(left, right);
+    }
+    return v;
+}
+
 void MiniMap::PlaceMarker(MiniMapPoint& p) {
     engine::Image* image = p.inMiniMapUI.get();
-    engine::RectTransform* marker = RectOf(image);
+    if (!image) return;
+    MiniMapPoint::Placed& placed = p.placed;
+    if (placed.image.get() != image || !placed.marker) {
+        placed = {};
+        placed.image = image;
+        placed.marker = RectOf(image);
+    }
+    engine::RectTransform* marker = placed.marker.get();
     if (!marker) return;
     // Side missions turn red after their marker was made; the image follows its point's colour.
     if (image->color != p.uiColor) image->color = p.uiColor;
-    const Vector3 world = p.transform()->position();
-    const float heading = p.transform()->eulerAngles().y;
-    marker->SetAnchoredPosition(centeroffset + Vector2(world.x, world.z) * scale);
-    marker->SetLocalEulerAngles({0.0f, 0.0f, -heading});
-    if (p.alwaysShow) {
-        Vector3 at = marker->position();
-        if (useRange) {
-            if (center) {
-                const Vector3 c = center->position();
-                if (Vector3::Distance(at, c) > range) at = c + (at - c).normalized() * range;
-            }
-        } else if (limits.size() >= 4 && limits[0] && limits[1] && limits[2] && limits[3]) {
-            at.y = std::clamp(at.y, std::min(limits[1]->position().y, limits[0]->position().y),
-                              std::max(limits[1]->position().y, limits[0]->position().y));
-            at.x = std::clamp(at.x, std::min(limits[2]->position().x, limits[3]->position().x),
-                              std::max(limits[2]->position().x, limits[3]->position().x));
-        }
-        marker->SetPosition(at);
+
+    // A marker stays where it is while its point, the map above it (the marker's own stamp)
+    // and the view stand still.
+    engine::Transform* own = p.transform();
+    const unsigned long long pointStamp = own->changeStamp();
+    const bool player = p.type == MiniMapPoint::MiniPointType::Player;
+    if (placed.valid && pointStamp == placed.pointStamp && marker->changeStamp() == placed.markerStamp &&
+        placed.view == viewNumber_ && placed.alwaysShow == p.alwaysShow && placed.player == player)
+        return;
+    if (!placed.valid || pointStamp != placed.pointStamp) {
+        placed.world = own->position();
+        placed.heading = own->eulerAngles().y;
+        placed.pointStamp = pointStamp;
     }
-    if (p.type != MiniMapPoint::MiniPointType::Player) return;
+    const Vector3 world = placed.world;
+    const float heading = placed.heading;
+    // Setting a pose marks the marker moved even when it is the same, so only real changes set.
+    marker->SetAnchoredPosition(centeroffset + Vector2(world.x, world.z) * scale);
+    if (!placed.valid || heading != placed.turnedFor || !Same(marker->localRotation(), placed.turn)) {
+        marker->SetLocalEulerAngles({0.0f, 0.0f, -heading});
+        placed.turn = marker->localRotation();
+        placed.turnedFor = heading;
+    }
+    if (p.alwaysShow) {
+        const Vector3 from = marker->position();
+        Vector3 at = from;
+        if (useRange) {
+            if (view_.hasCenter && Vector3::Distance(at, view_.centerAt) > range)
+                at = view_.centerAt + (at - view_.centerAt).normalized() * range;
+        } else if (view_.hasWindow) {
+            at.y = std::clamp(at.y, view_.minY, view_.maxY);
+            at.x = std::clamp(at.x, view_.minX, view_.maxX);
+        }
+        if (!Same(at, from)) marker->SetPosition(at);
+    }
+    // Taken before the player's marker moves the map: the marker then moved with it, and is
+    // placed once more against the map's new pose, as every marker under the map is.
+    placed.markerStamp = marker->changeStamp();
+    placed.view = viewNumber_;
+    placed.alwaysShow = p.alwaysShow;
+    placed.player = player;
+    placed.valid = true;
+    if (!player) return;
     if (followPlayer && map) map->SetAnchoredPosition(-marker->anchoredPosition());
-    if (isAngleFollowPlayer && center) center->SetLocalEulerAngles({0.0f, 0.0f, heading});
+    if (isAngleFollowPlayer && center &&
+        (!centerTurned_ || heading != centerHeading_ || !Same(center->localRotation(), centerTurn_))) {
+        center->SetLocalEulerAngles({0.0f, 0.0f, heading});
+        centerTurn_ = center->localRotation();
+        centerHeading_ = heading;
+        centerTurned_ = true;
+    }
 }
 
 void MiniMap::AddPoint(MiniMapPoint* p) {

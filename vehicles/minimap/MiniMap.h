@@ -7,6 +7,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Script.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/events/EventHandlers.h"
 
@@ -57,6 +59,27 @@ public:
     static void Describe(engine::TypeBuilder<MiniMap>& t);
 
 private:
+    // Everything besides the point itself that decides where a marker goes; a change of any of
+    // it places every marker again.
+    struct View {
+        float scale = 0.0f;
+        engine::Vector2 centeroffset;
+        bool useRange = false, followPlayer = false, isAngleFollowPlayer = false;
+        float range = 0.0f;
+        bool hasCenter = false, hasWindow = false;
+        engine::Vector3 centerAt;
+        float minX = 0.0f, maxX = 0.0f, minY = 0.0f, maxY = 0.0f;  // the window's edges
+        bool SameAs(const View& o) const;
+    };
+    View CurrentView() const;
+
     void PlaceMarker(MiniMapPoint& p);
     void ResetView();
+
+    View view_;
+    unsigned long long viewNumber_ = 1;
+    // The centre's turn as the player's marker last set it, so a still player sets nothing.
+    float centerHeading_ = 0.0f;
+    engine::Quaternion centerTurn_;
+    bool centerTurned_ = false;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "core/TimeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -172,6 +175,44 @@ TEST_F(MiniMapTest, AMarkerTakesItsPointsColourWhenItChanges) {
     p->uiColor = engine::Color(1, 0, 0, 1);
     tw.Step(1);
     EXPECT_EQ(p->inMiniMapUI->color, engine::Color(1, 0, 0, 1));
+}
+
+// Markers whose point, map and view stand still are left alone (a level has dozens of bays);
+// anything that decides where a marker goes places it again in the next frame.
+TEST_F(MiniMapTest, StillMarkersAreLeftAloneAndEveryChangeAroundThemPlacesThemAgain) {
+    minimap->followPlayer = true;
+    minimap->isAngleFollowPlayer = true;
+    Point("Player", {0, 0, 0}, 0, MiniMapPoint::MiniPointType::Player);
+    MiniMapPoint* bay = Point("Bay", {10, 0, 20}, 90);
+    MiniMapPoint* far = Point("Far", {0, 0, 400});
+    far->alwaysShow = false;
+    tw.Step(3);
+    const unsigned long long settled = Marker(bay)->changeStamp();
+    tw.Step(2);
+    EXPECT_EQ(Marker(bay)->changeStamp(), settled) << "a still map sets nothing";
+
+    EXPECT_NEAR(Marker(far)->position().y, 500.0f, 1e-3f);
+    far->alwaysShow = true;
+    tw.Step(1);
+    EXPECT_NEAR(Marker(far)->position().y, 200.0f, 1e-3f) << "kept inside the window once asked";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"point moved", [&] { bay->transform()->SetPosition({-15, 0, 25}); }},
+        {"point turned", [&] { bay->transform()->SetEulerAngles({0, 45, 0}); }},
+        {"scale", [&] { minimap->scale = 1.5f; }},
+        {"offset", [&] { minimap->centeroffset = {4, -6}; }},
+        {"marker moved by hand", [&] { Marker(bay)->SetAnchoredPosition({90, 90}); }},
+        {"marker turned by hand", [&] { Marker(bay)->SetLocalEulerAngles({0, 0, 5}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        tw.Step(1);
+        const Vector3 world = bay->transform()->position();
+        EXPECT_EQ(Marker(bay)->anchoredPosition(),
+                  minimap->centeroffset + Vector2(world.x, world.z) * minimap->scale) << what;
+        const float turn = std::fmod(Marker(bay)->localEulerAngles().z + bay->transform()->eulerAngles().y, 360.0f);
+        EXPECT_NEAR(std::min(turn, 360.0f - turn), 0.0f, 0.01f) << what;
+    }
 }
 
 }  // namespace
