@@ -22,6 +22,7 @@
 #include "vehicles/cab/CarMachineCtrl.h"
 #include "levels/nodes/TipNode.h"
 #include "tools/autopilot/DrivePlanner.h"
+#include "tools/autopilot/FirstActiveOfType.h"
 #include "tools/autopilot/TowedBody.h"
 
 namespace {
@@ -344,8 +345,11 @@ void Autopilot::Hold(float dt) {
 void Autopilot::CloseReadTips() {
     if (engine::Time::timeScale > 0 || engine::Time::unscaledTime < nextTapAt_) return;
     bool waiting = false;
-    for (TipNode* node : engine::FindObjectsOfType<TipNode>()) waiting |= node->isActive && node->readOver;
-    for (Tip* tip : engine::FindObjectsOfType<Tip>()) waiting |= tip->readOver;
+    // Asked every frame of a pause: the lists are gathered only after something was attached.
+    for (const engine::Ref<TipNode>& node : GatheredOfType<TipNode>())
+        if (node && node->gameObject()->activeInHierarchy()) waiting |= node->isActive && node->readOver;
+    for (const engine::Ref<Tip>& tip : GatheredOfType<Tip>())
+        if (tip && tip->gameObject()->activeInHierarchy()) waiting |= tip->readOver;
     if (!waiting) return;
     nextTapAt_ = engine::Time::unscaledTime + kTapInterval;
     engine::ScriptedInput::Install(engine::World::Current()).Tap({10, 10});

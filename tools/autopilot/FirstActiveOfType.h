@@ -1,8 +1,8 @@
 #pragma once
-// The first component of a type on an active object, the one FindObjectsOfType would list first,
-// without walking every object each frame: the components are gathered again only after a
-// component was attached somewhere (new objects come that way too); in between, only their
-// objects' active state is read. Destroyed ones drop out by themselves.
+// The components of a type, the ones FindObjectsOfType would list, without walking every object
+// each frame: the components are gathered again only after a component was attached somewhere
+// (new objects come that way too); in between, only their objects' active state is read.
+// Destroyed ones drop out by themselves.
 #include <vector>
 
 #include "engine/core/ComponentCensus.h"
@@ -10,12 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
+// Every component of the type in the current world, in the world's object order, inactive ones
+// too; entries may be destroyed ones (null). Valid until the next call for the same type.
 template <class T>
-T* FirstActiveOfType() {
+const std::vector<engine::Ref<T>>& GatheredOfType() {
     struct Gathered {
         unsigned long long attached = ~0ull;
         const engine::World* world = nullptr;
-        std::vector<engine::Ref<T>> all;  // in the world's object order, inactive ones too
+        std::vector<engine::Ref<T>> all;
     };
     thread_local Gathered gathered;
     engine::World& world = engine::World::Current();
@@ -26,7 +28,13 @@ T* FirstActiveOfType() {
         gathered.all.clear();
         for (T* t : world.FindObjectsOfType<T>(true)) gathered.all.emplace_back(t);
     }
-    for (const engine::Ref<T>& ref : gathered.all)
+    return gathered.all;
+}
+
+// The first one on an active object: what FindObjectsOfType(...).front() would give.
+template <class T>
+T* FirstActiveOfType() {
+    for (const engine::Ref<T>& ref : GatheredOfType<T>())
         if (T* t = ref.get(); t && t->gameObject()->activeInHierarchy()) return t;
     return nullptr;
 }

@@ -20,12 +20,12 @@ constexpr float kDegrees = 3.14159265f / 180.0f;
 }  // namespace
 
 SteeringWheel* WheelFinger::ShownWheel(kits::CarController& car) {
-    auto* cab = car.GetComponent<CarMachineCtrl>();
+    CarMachineCtrl* cab = cab_.Of(car.gameObject());
     CarControlUI* layouts = cab ? cab->ctrlui.get() : nullptr;
     if (!layouts || layouts->nowId != kWheelLayout || layouts->contrls.size() <= kWheelLayout) return nullptr;
     engine::GameObject* shown = layouts->contrls[kWheelLayout].get();
     if (!shown || !shown->activeInHierarchy()) return nullptr;
-    auto* wheel = shown->GetComponent<SteeringWheel>();
+    SteeringWheel* wheel = shownWheel_.Of(shown);
     return wheel && wheel->isActiveAndEnabled() ? wheel : nullptr;
 }
 

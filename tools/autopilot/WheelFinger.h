@@ -3,8 +3,10 @@
 // held on the wheel's rim is moved round its centre until the wheel stands at the wanted turn. The
 // wheel follows the finger's angle from where it went down, so the finger's angle is the turn.
 #include "engine/core/Ref.h"
+#include "tools/autopilot/CachedComponent.h"
 #include "engine/math/Vector2.h"
 
+class CarMachineCtrl;
 class SteeringWheel;
 namespace kits {
 class CarController;
@@ -22,9 +24,11 @@ public:
     bool holding() const { return finger_ >= 0; }
 
 private:
-    static SteeringWheel* ShownWheel(kits::CarController& car);
+    SteeringWheel* ShownWheel(kits::CarController& car);
     engine::Vector2 OnRim(float degrees) const;
 
+    CachedComponent<CarMachineCtrl> cab_;
+    CachedComponent<SteeringWheel> shownWheel_;
     engine::Ref<SteeringWheel> wheel_;
     int finger_ = -1;
     int sinceDown_ = 0;
