@@ -23,20 +23,50 @@ float Radius(const Box& b, const Axes& axes, float ax, float az) {
     return b.halfLength * std::fabs(axes.fx * ax + axes.fz * az) + b.halfWidth * std::fabs(axes.sx * ax + axes.sz * az);
 }
 
+// A box with its axes worked out once: the cars keep their heading over the whole look ahead.
+struct Shape {
+    Box box;
+    Axes axes;
+    float reach;  // radius of the circle round it
+};
+
+Shape ShapeOf(const Box& b) {
+    return {b, AxesOf(b), std::hypot(b.halfWidth, b.halfLength)};
+}
+
+bool Overlaps(const Shape& a, const Shape& b) {
+    const float dx = b.box.centre.x - a.box.centre.x, dz = b.box.centre.z - a.box.centre.z;
+    const float apart = a.reach + b.reach;
+    if (dx * dx + dz * dz > apart * apart) return false;  // most pairs are far apart: skip the axes
+    const float axes[4][2] = {
+        {a.axes.fx, a.axes.fz}, {a.axes.sx, a.axes.sz}, {b.axes.fx, b.axes.fz}, {b.axes.sx, b.axes.sz}};
+    for (const auto& axis : axes) {
+        const float gap = std::fabs(dx * axis[0] + dz * axis[1]);
+        if (gap > Radius(a.box, a.axes, axis[0], axis[1]) + Radius(b.box, b.axes, axis[0], axis[1])) return false;
+    }
+    return true;
+}
+
 // The first time (seconds) at which the own footprint, driven by `distanceAt`, meets a car; a
 // negative value when it meets none within the horizon.
 template <class DistanceAt>
-float FirstMeeting(const Own& own, const std::vector<Car>& cars, const Settings& settings, DistanceAt distanceAt,
-                   int* which) {
+float FirstMeeting(const Own& own, const std::vector<Shape>& cars, const std::vector<Car>& motion,
+                   const Settings& settings, DistanceAt distanceAt, int* which) {
     for (float t = 0; t <= settings.horizon + 1e-4f; t += settings.step) {
         Box self = own.at(std::min(distanceAt(t), own.reach));
         self.halfWidth += settings.margin;
         self.halfLength += settings.margin;
-        for (size_t i = 0; i < cars.size(); ++i)
-            if (Overlap(self, Ahead(cars[i], t, settings))) {
+        const Shape mine = ShapeOf(self);
+        for (size_t i = 0; i < cars.size(); ++i) {
+            Shape there = cars[i];
+            const float moved = motion[i].speed * t;
+            there.box.centre.x += there.axes.fx * moved;
+            there.box.centre.z += there.axes.fz * moved;
+            if (Overlaps(mine, there)) {
                 if (which) *which = static_cast<int>(i);
                 return t;
             }
+        }
     }
     return -1;
 }
@@ -44,14 +74,7 @@ float FirstMeeting(const Own& own, const std::vector<Car>& cars, const Settings&
 }  // namespace
 
 bool Overlap(const Box& a, const Box& b) {
-    const Axes aa = AxesOf(a), ba = AxesOf(b);
-    const float dx = b.centre.x - a.centre.x, dz = b.centre.z - a.centre.z;
-    const float axes[4][2] = {{aa.fx, aa.fz}, {aa.sx, aa.sz}, {ba.fx, ba.fz}, {ba.sx, ba.sz}};
-    for (const auto& axis : axes) {
-        const float gap = std::fabs(dx * axis[0] + dz * axis[1]);
-        if (gap > Radius(a, aa, axis[0], axis[1]) + Radius(b, ba, axis[0], axis[1])) return false;
-    }
-    return true;
+    return Overlaps(ShapeOf(a), ShapeOf(b));
 }
 
 Box Ahead(const Car& car, float seconds, const Settings& settings) {
@@ -78,12 +101,16 @@ Verdict Judge(const Own& own, const std::vector<Car>& cars, const Settings& sett
         const float s = std::min(t, until);
         return v0 * s - 0.5f * own.decel * s * s;
     };
+    // Each car stretched once: the time margin rides along with it.
+    std::vector<Shape> shapes;
+    shapes.reserve(cars.size());
+    for (const Car& car : cars) shapes.push_back(ShapeOf(Ahead(car, 0, settings)));
     int met = -1;
-    const float goMeets = FirstMeeting(own, cars, settings, going, &met);
+    const float goMeets = FirstMeeting(own, shapes, cars, settings, going, &met);
     if (goMeets < 0) return verdict;
     verdict.car = met;
     verdict.meetsIn = goMeets;
-    const float stopMeets = FirstMeeting(own, cars, settings, braking, nullptr);
+    const float stopMeets = FirstMeeting(own, shapes, cars, settings, braking, nullptr);
     if (stopMeets < 0 || stopMeets > goMeets + settings.step) {
         verdict.stop = true;  // braking keeps clear, or meets the car later
         return verdict;
