@@ -89,6 +89,7 @@ void RegisterToolsTypes(engine::TypeRegistry& registry) {
     registry.Register<AnimatorStatePreview>();
     registry.Register<DemoScript1>();
     registry.Register<Snow>();
+    registry.Register<Wireframe>();
     registry.Register<setrssss>();
     registry.Register<triggrttrrtrt>();
     registry.Register<DataFillHelper>();

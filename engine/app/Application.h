@@ -59,6 +59,9 @@ public:
     static std::string deviceUniqueIdentifier();
     static std::string deviceModel() { return "Desktop"; }
     static std::string operatingSystem() { return "Linux"; }
+    // The shading model the device offers, on the usual scale (20 fixed function … 50 full
+    // programmable pipeline). The renderer needs a GL 3.3 core context, which is level 50.
+    static int graphicsShaderLevel() { return 50; }
 };
 
 }  // namespace engine

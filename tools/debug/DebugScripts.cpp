@@ -5,7 +5,9 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/app/Application.h"
 #include "engine/render/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 
 void AnimatorStatePreview::PlayState(std::string stateName) {
@@ -61,6 +63,25 @@ void Snow::Describe(engine::TypeBuilder<Snow>& t) {
     t.Method("FastSnow", &Snow::ShowFastSnow);
     t.Method("FluffySnow", &Snow::ShowFluffySnow);
     t.Method("Close", &Snow::Close);
+}
+
+void Wireframe::Start() {
+    if (engine::SystemInfo::graphicsShaderLevel() < kLowestShaderLevel) gameObject()->SetActive(false);
+}
+
+bool Wireframe::shown() const {
+    auto* own = gameObject()->GetComponent<engine::MeshRenderer>();
+    return own && own->enabled();
+}
+
+void Wireframe::SetShown(bool on) {
+    for (engine::MeshRenderer* r : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->SetEnabled(on);
+}
+
+void Wireframe::Describe(engine::TypeBuilder<Wireframe>& t) {
+    t.Base<engine::Script>();
+    t.Method("Wireframe", &Wireframe::Toggle);
 }
 
 // The scene it asks for is not in the build; the scene manager logs that and changes nothing.

@@ -62,6 +62,22 @@ private:
     void Show(engine::GameObject* effect);
 };
 
+// A debug switch that hides or shows the mesh renderer of its own object and every one below it,
+// active or not. Devices too weak for the debug shaders take it out of the scene at start.
+class Wireframe : public engine::Script {
+public:
+    static constexpr int kLowestShaderLevel = 40;
+
+    void Start() override;
+    // The switch's state: whether the own mesh renderer is enabled.
+    bool shown() const;
+    // Flipping the switch: every mesh renderer from this object down follows it.
+    void SetShown(bool on);
+    void Toggle() { SetShown(!shown()); }
+
+    static void Describe(engine::TypeBuilder<Wireframe>& t);
+};
+
 class setrssss : public engine::Script {
 public:
     void Init();

@@ -61,6 +61,29 @@ TEST_F(RunTimeProps, LayerShadowAndRendererSwitches) {
     EXPECT_FALSE(shownRenderer->enabled());
 }
 
+// The wireframe switch follows its own renderer and carries every renderer below it, inactive
+// ones too, both ways.
+TEST_F(RunTimeProps, WireframeSwitchCarriesEveryRendererBelowIt) {
+    GameObject* root = GameObject::Create("Model");
+    auto* own = root->AddComponent<engine::MeshRenderer>();
+    GameObject* part = Under(root, "part");
+    GameObject* hidden = Under(part, "hidden");
+    auto* partRenderer = part->AddComponent<engine::MeshRenderer>();
+    auto* hiddenRenderer = hidden->AddComponent<engine::MeshRenderer>();
+    hidden->SetActive(false);
+    auto* wireframe = root->AddComponent<Wireframe>();
+    tw.Step(1, 1.0f / 60);
+    EXPECT_TRUE(root->activeSelf());  // the desktop's shading is above the switch's floor
+    EXPECT_TRUE(wireframe->shown());
+
+    wireframe->Toggle();
+    EXPECT_FALSE(wireframe->shown());
+    for (auto* r : {own, partRenderer, hiddenRenderer}) EXPECT_FALSE(r->enabled());
+    partRenderer->SetEnabled(true);  // out of step below: the switch still sets them all
+    wireframe->Toggle();
+    for (auto* r : {own, partRenderer, hiddenRenderer}) EXPECT_TRUE(r->enabled());
+}
+
 TEST_F(RunTimeProps, LevelCreatorKeepsNumberMissionPointsAndOneFinal) {
     GameObject* level = GameObject::Create("Level");
     auto* creator = level->AddComponent<LevelCreator>();
