@@ -21,13 +21,15 @@ engine::Vector3 Triple(const engine::Json& json, const char* key) {
 }
 }  // namespace
 
-void TemplatePose(const std::shared_ptr<engine::Template>& source, engine::Vector3& position,
-                  engine::Quaternion& rotation) {
-    position = {};
-    rotation = engine::Quaternion::identity();
-    if (!source) return;
-    position = Triple(source->root, "position");
-    rotation = engine::Quaternion::Euler(Triple(source->root, "rotation"));
+void TemplatePoses(const std::vector<std::shared_ptr<engine::Template>>& sources,
+                   std::vector<engine::Vector3>& positions, std::vector<engine::Quaternion>& rotations) {
+    positions.clear();
+    rotations.clear();
+    for (const auto& source : sources) {
+        positions.push_back(source ? Triple(source->root, "position") : engine::Vector3{});
+        rotations.push_back(source ? engine::Quaternion::Euler(Triple(source->root, "rotation"))
+                                   : engine::Quaternion::identity());
+    }
 }
 
 }  // namespace props

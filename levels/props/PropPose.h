@@ -1,7 +1,7 @@
 #pragma once
 // Poses of random props: placing a clone at the pose stored for its index (the holder's origin
-// when the lists are shorter than the template list), and a template's own root pose, which the
-// set-up actions store.
+// when the lists are shorter than the template list), and the templates' own root poses, which
+// the set-up actions store.
 #include <memory>
 #include <vector>
 
@@ -17,7 +17,8 @@ namespace props {
 
 void PlaceAt(engine::Transform* clone, const std::vector<engine::Vector3>& positions,
              const std::vector<engine::Quaternion>& rotations, int index);
-void TemplatePose(const std::shared_ptr<engine::Template>& source, engine::Vector3& position,
-                  engine::Quaternion& rotation);
+// Replaces the lists with each template's root pose, in template order (the origin for a missing one).
+void TemplatePoses(const std::vector<std::shared_ptr<engine::Template>>& sources,
+                   std::vector<engine::Vector3>& positions, std::vector<engine::Quaternion>& rotations);
 
 }  // namespace props

@@ -29,15 +29,7 @@ void RandomItem::showRandomItems() {
 }
 
 void RandomItem::getPositions() {
-    localPositions.clear();
-    localRotations.clear();
-    for (const auto& source : items) {
-        engine::Vector3 p;
-        engine::Quaternion r;
-        props::TemplatePose(source, p, r);
-        localPositions.push_back(p);
-        localRotations.push_back(r);
-    }
+    props::TemplatePoses(items, localPositions, localRotations);
 }
 
 void RandomItem::Describe(engine::TypeBuilder<RandomItem>& t) {

@@ -20,15 +20,7 @@ void RandomItemsShow::showRandomItem() {
 }
 
 void RandomItemsShow::getPositions() {
-    localPositions.clear();
-    localRotations.clear();
-    for (const auto& source : items) {
-        engine::Vector3 p;
-        engine::Quaternion r;
-        props::TemplatePose(source, p, r);
-        localPositions.push_back(p);
-        localRotations.push_back(r);
-    }
+    props::TemplatePoses(items, localPositions, localRotations);
 }
 
 void RandomItemsShow::getSinglePosition() {

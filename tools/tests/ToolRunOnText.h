@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/reflect/Json.h"
+#include "engine/resources/Resources.h"
 #include "tools/run/ToolRun.h"
 
 struct ToolRunOutcome {
@@ -15,7 +16,7 @@ struct ToolRunOutcome {
 
 inline ToolRunOutcome RunToolOnText(const std::filesystem::path& folder, const std::string& file, const std::string& path,
                                     const std::string& component, const std::string& label,
-                                    const std::string* arg = nullptr) {
+                                    const std::string* arg = nullptr, const std::string& resources = "") {
     const auto in = folder / "in.json";
     const auto out = folder / "out.json";
     std::filesystem::remove(out);
@@ -30,8 +31,12 @@ inline ToolRunOutcome RunToolOnText(const std::filesystem::path& folder, const s
         r.arg = *arg;
         r.hasArg = true;
     }
+    r.resources = resources;
+    // A run with its own resource folder moves the root; the test keeps its own.
+    const std::filesystem::path root = engine::Resources::Root();
     ToolRunOutcome o;
     o.code = RunTool(r);
+    engine::Resources::SetRoot(root);
     if (std::ifstream f(out); f) o.written = engine::Json::parse(f, nullptr, false);
     return o;
 }

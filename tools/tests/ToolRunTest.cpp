@@ -17,6 +17,7 @@
 #include "game/RegisterGameTypes.h"
 #include "kits/KitTypes.h"
 #include "tools/run/ToolRun.h"
+#include "tools/tests/ToolRunOnText.h"
 
 using engine::Json;
 
@@ -32,35 +33,12 @@ protected:
         engine::Prefs::Use(engine::Prefs::InMemory());
     }
 
-    struct Outcome {
-        int code = -1;
-        Json written;  // the --out file, or null when none was written
-    };
+    using Outcome = ToolRunOutcome;
 
     Outcome Run(const std::string& file, const std::string& path, const std::string& component,
                 const std::string& label, const std::string* arg = nullptr,
                 const std::string& resources = "") {
-        const auto in = folder.Path() / "in.json";
-        const auto out = folder.Path() / "out.json";
-        std::filesystem::remove(out);
-        std::ofstream(in) << file;
-        ToolRunRequest r;
-        r.file = in.string();
-        r.objectPath = path;
-        r.component = component;
-        r.label = label;
-        r.out = out.string();
-        if (arg) {
-            r.arg = *arg;
-            r.hasArg = true;
-        }
-        r.resources = resources;
-        const std::filesystem::path root = engine::Resources::Root();
-        Outcome o;
-        o.code = RunTool(r);
-        engine::Resources::SetRoot(root);
-        if (std::ifstream f(out); f) o.written = Json::parse(f, nullptr, false);
-        return o;
+        return RunToolOnText(folder.Path(), file, path, component, label, arg, resources);
     }
 
     static const Json& Child(const Json& j, size_t i) { return j["children"][i]; }
